@@ -1,0 +1,7 @@
+#include "feldbuttons.h"
+
+namespace trevolin {
+
+void FeldButtonClick(QWidget*, Maschine&, const QString&) {}
+
+}  // namespace trevolin
