@@ -1,0 +1,134 @@
+#include "zahlen.h"
+
+#include <climits>
+#include <cmath>
+
+namespace trevolin {
+
+namespace {
+
+int GueltigeBasis(int basis) {
+    if (basis < 2) return 2;
+    if (basis > 36) return 36;
+    return basis;
+}
+
+std::string Getrimmt(const std::string& text) {
+    std::string::size_type a = text.find_first_not_of(' ');
+    if (a == std::string::npos) return std::string();
+    std::string::size_type b = text.find_last_not_of(' ');
+    return text.substr(a, b - a + 1);
+}
+
+}  // namespace
+
+std::string ZahlInSystemzahl(int wert, int basis, int breite) {
+    return ZahlInSystemzahlMitVorzeichen(static_cast<double>(wert), basis, breite);
+}
+
+std::string ZahlInSystemzahlMitVorzeichen(double wert, int basis, int breite) {
+    if (breite <= 0) return std::string();
+    basis = GueltigeBasis(basis);
+    double v = std::isfinite(wert) ? std::trunc(wert) : 0.0;
+    const bool negativ = v < 0;
+    if (negativ) v = -v;
+
+    // The low-order digits, least significant at the end of the text, as digit values first. Every
+    // step is exact in binary floating point: v - d is a multiple of the base, and the quotient of
+    // such a multiple by the base is representable. At most `breite` steps for any magnitude.
+    std::string text(static_cast<std::size_t>(breite), '\0');
+    const double b = basis;
+    bool null = true;
+    for (int i = breite - 1; i >= 0 && v > 0; --i) {
+        const double d = std::fmod(v, b);
+        text[static_cast<std::size_t>(i)] = static_cast<char>(d);
+        if (d != 0) null = false;
+        v = (v - d) / b;
+    }
+    if (negativ && !null) {
+        // Radix complement: basis - 1 - d for every digit, then add 1.
+        int uebertrag = 1;
+        for (int i = breite - 1; i >= 0; --i) {
+            const int c = basis - 1 - text[static_cast<std::size_t>(i)] + uebertrag;
+            uebertrag = c / basis;
+            text[static_cast<std::size_t>(i)] = static_cast<char>(c % basis);
+        }
+    }
+    for (char& c : text) c = ZifferInZeichen(c);
+    return text;
+}
+
+int SystemzahlInZahl(const std::string& text, int basis) {
+    const std::string t = Getrimmt(text);
+    basis = GueltigeBasis(basis);
+    long long v = 0;
+    for (char c : t) {
+        v = v * basis + ZeichenInZiffer(c);
+        if (v > INT_MAX) return INT_MAX;
+    }
+    return static_cast<int>(v);
+}
+
+double SystemzahlInZahlMitVorzeichen(const std::string& text, int basis) {
+    const std::string t = Getrimmt(text);
+    if (t.empty()) return 0.0;
+    basis = GueltigeBasis(basis);
+    double v = 0;
+    for (char c : t) v = v * basis + ZeichenInZiffer(c);
+    if (ZeichenInZiffer(t[0]) >= basis / 2) {
+        v -= Potenz(basis, static_cast<int>(t.size() > INT_MAX ? INT_MAX : t.size()));
+    }
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double Potenz(double basis, int exponent) {
+    // Square and multiply: every intermediate power is at most the result, so the result is exact
+    // whenever it is representable.
+    long long e = exponent;
+    const bool kehrwert = e < 0;
+    if (kehrwert) e = -e;
+    double ergebnis = 1.0, faktor = basis;
+    while (e > 0) {
+        if (e & 1) ergebnis *= faktor;
+        e >>= 1;
+        if (e > 0) faktor *= faktor;
+    }
+    return kehrwert ? 1.0 / ergebnis : ergebnis;
+}
+
+char ZifferInZeichen(int ziffer) {
+    if (ziffer >= 0 && ziffer <= 9) return static_cast<char>('0' + ziffer);
+    if (ziffer >= 10 && ziffer <= 35) return static_cast<char>('A' + (ziffer - 10));
+    return '0';
+}
+
+int ZeichenInZiffer(char zeichen) {
+    if (zeichen >= '0' && zeichen <= '9') return zeichen - '0';
+    if (zeichen >= 'A' && zeichen <= 'Z') return zeichen - 'A' + 10;
+    return 0;
+}
+
+int ZeichenInZiffer(const std::string& text) {
+    return text.empty() ? 0 : ZeichenInZiffer(text[0]);
+}
+
+double Abschneiden(double x) {
+    return std::trunc(x);
+}
+
+int ModuloPositiv(double x, int m) {
+    if (m < 1 || !std::isfinite(x)) return 0;
+    double r = std::fmod(std::trunc(x), static_cast<double>(m));
+    if (r < 0) r += m;
+    return static_cast<int>(r);
+}
+
+std::string HexText(double wert, int breite) {
+    return ZahlInSystemzahlMitVorzeichen(wert, 16, breite) + "H";
+}
+
+std::string BinText(double wert, int breite) {
+    return ZahlInSystemzahlMitVorzeichen(wert, 2, breite) + "B";
+}
+
+}  // namespace trevolin
