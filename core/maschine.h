@@ -62,10 +62,24 @@ public:
     std::string MCOperationText() const;                // name of the current next-address mode
     void MikrocodeFelderZeigen();                       // MC ... IOModus from the register
 
+    // Texts of the run buttons: running, idle after a click, idle after reaching the stop address.
+    enum class LaufText { Laeuft, Angehalten, Erreicht };
+    std::string ZyklusTasteText(LaufText art) const;
+    std::string BreakPointTasteText(LaufText art) const;
+
+    // The signed value of an MDR byte text (two's complement over its own length).
+    static double MDRWertAus(const std::string& ziffern);
+
 private:
     void Phasenvorspann();
     void MDRAusRAMLesen();
     void MDRBytesAnpassen(int n);
+    void EinzelphaseAusfuehren();
+    void DreiphasentaktIntern();
+    void Laufbeschriftung(LaufText zyklus, LaufText programm);
+    void MCDRSpeicherZeigen(const std::string& text);
+    void Zeige(Feld feld, const std::string& text) { anzeige_.FeldText(feld, text); }
+    bool SpracheGueltig() const { return z_.Sprache == 0 || z_.Sprache == 1; }
 
     Zustand& z_;
     Anzeige& anzeige_;
@@ -73,6 +87,7 @@ private:
     Uhr& uhr_;
     Zufall& zufall_;
     bool phaseLaeuft_ = false;
+    std::string mcdrSpeicherText_;  // what the machine last wrote into MCDR_Speicher
 };
 
 }  // namespace trevolin

@@ -59,6 +59,11 @@ public:
     virtual void DisassembleButtonAktivieren() = 0;
     virtual void ROMZeileFolgen(int mcar) = 0;              // only while the ROM editor is in its normal state
     virtual void EditorenVerwerfen() = 0;                   // discards the three editor windows
+
+    // The text a field shows now, where the display can tell (an element name may stand there).
+    // The get phase copies what `MCDR_Speicher` shows into `MCDR_Adressrechner`; a display that
+    // answers false leaves the machine to copy the text it wrote there last.
+    virtual bool AngezeigterText(Feld /*feld*/, std::string& /*text*/) const { return false; }
 };
 
 // Message boxes, questions, file dialogs and the busy pointer.
