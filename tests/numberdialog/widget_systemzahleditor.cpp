@@ -1,0 +1,271 @@
+// Drives the real number entry dialog with key events and mouse clicks.
+#include "systemzahleditor.h"
+#include "werteditieren.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace trevolin;
+
+namespace {
+
+using F = Zahlfeld;
+
+// Answers the next modal dialog with `antwort` as soon as the event loop runs it.
+void Beantworten(std::function<void(SystemzahlEditor&)> antwort) {
+    QTimer::singleShot(0, [antwort] {
+        auto* editor = qobject_cast<SystemzahlEditor*>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        antwort(*editor);
+    });
+    // A failed answer must not leave the modal dialog open for ever.
+    QTimer::singleShot(5000, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+}
+
+QString Text(SystemzahlEditor& e, F f) { return e.Feld(f)->text(); }
+
+QPushButton* Knopf(SystemzahlEditor& e, const char* name) {
+    return e.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class WidgetSystemzahlEditor : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SystemzahlEditor> Offen(int w, int format, double wert) {
+        auto e = std::make_unique<SystemzahlEditor>(1);
+        e->Fuellen(w, format, wert, QStringLiteral("Test"), 1);
+        e->show();
+        QApplication::setActiveWindow(e.get());
+        return e;
+    }
+
+private slots:
+    void binaryBoxOvertypesOneDigitAtATime() {
+        auto e = Offen(8, 2, 0);
+        ZahlFeld* b = e->Feld(F::Binaerzahl);
+        b->setFocus();
+        QCOMPARE(b->selectionStart(), 0);
+        QCOMPARE(b->selectedText().size(), 1);
+
+        QTest::keyClick(b, Qt::Key_1);
+        QCOMPARE(b->text(), QStringLiteral("10000000"));
+        QCOMPARE(b->selectionStart(), 0);  // the selection stays on the digit just typed
+        QTest::keyClick(b, Qt::Key_Right);
+        QTest::keyClick(b, Qt::Key_Right);
+        QTest::keyClick(b, Qt::Key_1);
+        QCOMPARE(b->text(), QStringLiteral("10100000"));
+        QCOMPARE(b->selectionStart(), 2);
+        QCOMPARE(Text(*e, F::VorzeichenloseDezimalzahl), QStringLiteral("160"));
+        QCOMPARE(Text(*e, F::VorzeichenbehafteteDezimalzahl), QStringLiteral("-96"));
+        QCOMPARE(Text(*e, F::Hexadezimalzahl), QStringLiteral("A0"));
+
+        // Backspace, Ctrl+V and any other character type a zero over the selected digit.
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QCOMPARE(b->text(), QStringLiteral("10000000"));
+        QTest::keyClick(b, Qt::Key_Left);
+        QTest::keyClick(b, Qt::Key_Left);
+        QCOMPARE(b->selectionStart(), 0);
+        QTest::keyClick(b, Qt::Key_Left);  // not beyond the first digit
+        QCOMPARE(b->selectionStart(), 0);
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(b->text(), QStringLiteral("00000000"));
+        QTest::keyClick(b, Qt::Key_X);
+        QCOMPARE(b->text(), QStringLiteral("00000000"));
+
+        // To the last digit and not beyond it; releasing Shift moves the selection one digit left.
+        for (int i = 0; i < 10; ++i) QTest::keyClick(b, Qt::Key_Right);
+        QCOMPARE(b->selectionStart(), 7);
+        QTest::keyClick(b, Qt::Key_1);
+        QCOMPARE(b->text(), QStringLiteral("00000001"));
+        QTest::keyRelease(b, Qt::Key_Shift);
+        QCOMPARE(b->selectionStart(), 6);
+        QCOMPARE(b->selectedText().size(), 1);
+        QCOMPARE(Text(*e, F::Hexadezimalzahl), QStringLiteral("01"));
+    }
+
+    void hexBoxUppercasesAndReplacesOtherCharacters() {
+        auto e = Offen(11, 16, 0);
+        ZahlFeld* h = e->Feld(F::Hexadezimalzahl);
+        h->setFocus();
+        QTest::keyClick(h, Qt::Key_F);
+        QTest::keyClick(h, Qt::Key_Right);
+        QTest::keyClick(h, 'a');
+        QTest::keyClick(h, Qt::Key_Right);
+        QTest::keyClick(h, 'g');
+        QCOMPARE(h->text(), QStringLiteral("FA0"));
+        // FA0 with w = 11: the hexadecimal box keeps 12 bits, the others take 11.
+        QCOMPARE(Text(*e, F::Binaerzahl), QStringLiteral("11110100000"));
+        QCOMPARE(Text(*e, F::VorzeichenloseDezimalzahl), QStringLiteral("1952"));
+        QCOMPARE(Text(*e, F::VorzeichenbehafteteDezimalzahl), QStringLiteral("-96"));
+        QTest::keyClick(h, Qt::Key_Backspace);
+        QCOMPARE(h->text(), QStringLiteral("FA0"));
+        QTest::keyClick(h, Qt::Key_Left);
+        QTest::keyClick(h, Qt::Key_Backspace);
+        QCOMPARE(h->text(), QStringLiteral("F00"));
+    }
+
+    void formatButtonsChooseTheEditableBox() {
+        auto e = Offen(8, 16, 0);
+        QVERIFY(e->Feld(F::Hexadezimalzahl)->isEnabled());
+        QVERIFY(!e->Feld(F::Binaerzahl)->isEnabled());
+
+        QTest::mouseClick(Knopf(*e, "D"), Qt::LeftButton);
+        QVERIFY(e->Feld(F::VorzeichenloseDezimalzahl)->isEnabled());
+        QVERIFY(!e->Feld(F::Hexadezimalzahl)->isEnabled());
+        // The green box stays the delivered one whichever box is edited.
+        QCOMPARE(e->Feld(F::Hexadezimalzahl)->palette().color(QPalette::Disabled, QPalette::Base), QColor(0, 255, 0));
+        ZahlFeld* u = e->Feld(F::VorzeichenloseDezimalzahl);
+        u->selectAll();
+        QTest::keyClicks(u, "3-x00");  // "-" and letters are discarded in the unsigned box
+        QCOMPARE(u->text(), QStringLiteral("44"));
+        QCOMPARE(Text(*e, F::Hexadezimalzahl), QStringLiteral("2C"));
+        QTest::keyClick(u, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(u->text(), QStringLiteral("44"));
+
+        QTest::mouseClick(Knopf(*e, "V"), Qt::LeftButton);
+        ZahlFeld* s = e->Feld(F::VorzeichenbehafteteDezimalzahl);
+        QVERIFY(s->isEnabled() && !u->isEnabled());
+        s->selectAll();
+        QTest::keyClick(s, Qt::Key_Minus);  // a lone "-" turns into 0
+        QCOMPARE(s->text(), QStringLiteral("0"));
+        s->selectAll();
+        QTest::keyClicks(s, "300");
+        QCOMPARE(s->text(), QStringLiteral("300"));
+        QCOMPARE(u->text(), QStringLiteral("44"));
+        // A negative number: the digits first, then "-" in front of them.
+        s->selectAll();
+        QTest::keyClicks(s, "5");
+        s->setCursorPosition(0);
+        QTest::keyClick(s, Qt::Key_Minus);
+        QCOMPARE(s->text(), QStringLiteral("-5"));
+        QCOMPARE(Text(*e, F::Binaerzahl), QStringLiteral("11111011"));
+
+        QTest::mouseClick(Knopf(*e, "B"), Qt::LeftButton);
+        QVERIFY(e->Feld(F::Binaerzahl)->isEnabled() && !s->isEnabled());
+        QCOMPARE(e->Feld(F::Binaerzahl)->selectedText().size(), 1);
+    }
+
+    void enterAcceptsTheEdit() {
+        Zustand z;
+        z.Bitbreite = 11;
+        z.Uebergabeformat = 16;
+        double wert = 2047;
+        Beantworten([](SystemzahlEditor& e) {
+            QCOMPARE(Text(e, F::Hexadezimalzahl), QStringLiteral("7FF"));
+            QCOMPARE(e.windowTitle(), QStringLiteral("MAR of the External RAM"));
+            ZahlFeld* h = e.Feld(F::Hexadezimalzahl);
+            QTest::keyClick(h, Qt::Key_F);
+            QTest::keyClick(h, Qt::Key_Return);
+        });
+        const QString text = WertEditieren(z, wert, QStringLiteral("MAR of the External RAM"));
+        QCOMPARE(text, QStringLiteral("FFF"));
+        QCOMPARE(wert, -1.0);
+        // A caller of the main window gets a fresh dialog next time.
+        QVERIFY(!GeladenerSystemzahlEditor());
+    }
+
+    void escapeRestoresTheOpening() {
+        Zustand z;
+        z.Bitbreite = 32;
+        z.Uebergabeformat = 16;
+        double wert = 4294967295.0;
+        Beantworten([](SystemzahlEditor& e) {
+            // Opened through the enabled hex box: the decimals show no leading blank.
+            QCOMPARE(Text(e, F::VorzeichenloseDezimalzahl), QStringLiteral("4294967295"));
+            QCOMPARE(Text(e, F::VorzeichenbehafteteDezimalzahl), QStringLiteral("-1"));
+            QTest::mouseClick(Knopf(e, "D"), Qt::LeftButton);
+            ZahlFeld* u = e.Feld(F::VorzeichenloseDezimalzahl);
+            u->selectAll();
+            QTest::keyClicks(u, "12");
+            QCOMPARE(Text(e, F::Hexadezimalzahl), QStringLiteral("0000000C"));
+            QTest::keyClick(u, Qt::Key_Escape);
+        });
+        const QString text = WertEditieren(z, wert, QStringLiteral("R0"));
+        QCOMPARE(text, QStringLiteral("FFFFFFFF"));
+        QCOMPARE(wert, -1.0);
+    }
+
+    void binaryFormatKeepsTheBlanksAndReturnsSigned() {
+        Zustand z;
+        z.Bitbreite = 4;
+        z.Uebergabeformat = 2;
+        double wert = 15;
+        Beantworten([](SystemzahlEditor& e) {
+            QCOMPARE(Text(e, F::Binaerzahl), QStringLiteral("1111"));
+            QCOMPARE(Text(e, F::VorzeichenloseDezimalzahl), QStringLiteral(" 15"));
+            QCOMPARE(Text(e, F::VorzeichenbehafteteDezimalzahl), QStringLiteral("-1"));
+            QCOMPARE(Text(e, F::Hexadezimalzahl), QStringLiteral("F"));
+            QTest::mouseClick(Knopf(e, "OK"), Qt::LeftButton);
+        });
+        QCOMPARE(WertEditieren(z, wert, QStringLiteral("CC")), QStringLiteral("1111"));
+        QCOMPARE(wert, -1.0);
+    }
+
+    void closeBoxCancelsLikeAbbrechen() {
+        Zustand z;
+        z.Bitbreite = 8;
+        z.Uebergabeformat = 2;
+        double wert = 5;
+        Beantworten([](SystemzahlEditor& e) {
+            QTest::keyClick(e.Feld(F::Binaerzahl), Qt::Key_1);
+            e.close();
+        });
+        QCOMPARE(WertEditieren(z, wert, QStringLiteral("X")), QStringLiteral("00000101"));
+        QCOMPARE(wert, 5.0);
+    }
+
+    void listingCallerKeepsTheDialogWhereItWas() {
+        Zustand z;
+        z.Bitbreite = 12;
+        z.Uebergabeformat = 16;
+        double wert = 0;
+        QPoint wohin;
+        Beantworten([&wohin](SystemzahlEditor& e) {
+            e.move(e.pos() + QPoint(37, 21));
+            wohin = e.pos();
+            QTest::keyClick(e.Feld(F::Hexadezimalzahl), Qt::Key_Return);
+        });
+        WertEditieren(z, wert, QStringLiteral("Range"), EditorAufrufer::Liste);
+        QPointer<SystemzahlEditor> erster = GeladenerSystemzahlEditor();
+        QVERIFY(erster);
+        Beantworten([&wohin](SystemzahlEditor& e) {
+            QCOMPARE(e.pos(), wohin);
+            QTest::keyClick(e.Feld(F::Hexadezimalzahl), Qt::Key_Return);
+        });
+        WertEditieren(z, wert, QStringLiteral("Range"), EditorAufrufer::Hauptfenster);
+        QVERIFY(!erster);
+    }
+
+    void relabelBothLanguagesAndNothingElse() {
+        SystemzahlEditorBeschriftungaendern(0);
+        SystemzahlEditor* e = GeladenerSystemzahlEditor();
+        QVERIFY(e);
+        QVERIFY(!e->isVisible());  // loaded hidden
+        auto label = [e](const char* n) { return e->findChild<QLabel*>(QString::fromLatin1(n))->text(); };
+        QCOMPARE(label("Uebergabe2Label"), QStringLiteral("Übergabeformat"));
+        QCOMPARE(Knopf(*e, "Abbrechen")->text(), QStringLiteral("&Abbrechen"));
+        SystemzahlEditorBeschriftungaendern(1);
+        QCOMPARE(label("VorzeichenbehaftetLabel"), QStringLiteral("Signed decimal:"));
+        QCOMPARE(Knopf(*e, "Hilfe")->text(), QStringLiteral("&Help"));
+        SystemzahlEditorBeschriftungaendern(2);
+        QCOMPARE(label("BinaerLabel"), QStringLiteral("Binary:"));
+        QCOMPARE(Knopf(*e, "D")->text(), QStringLiteral("&U"));
+        // The self-sizing label that follows the green one still fits its English text.
+        QLabel* l3 = e->findChild<QLabel*>(QStringLiteral("Uebergabe3Label"));
+        QVERIFY(l3->width() >= l3->sizeHint().width());
+        delete e;
+    }
+};
+
+QTEST_MAIN(WidgetSystemzahlEditor)
+#include "widget_systemzahleditor.moc"
