@@ -535,9 +535,10 @@ bool ProjektSchreiben(const std::string& basis, const ROMTabelle& rom, const Mne
     for (const std::string& pfad : pfade) {
         if (!ZielPruefen(pfad, fehler)) return false;
     }
-    auto aufraeumen = [&pfade](int ab) {
+    // Removes the temporary files [von, bis) that this call has written.
+    auto aufraeumen = [&pfade](int von, int bis) {
         std::error_code ec;
-        for (int i = ab; i < 4; ++i) fs::remove(TempName(pfade[i]), ec);
+        for (int i = von; i < bis; ++i) fs::remove(TempName(pfade[i]), ec);
     };
     // One file's bytes at a time, so that the biggest one is not held together with the others.
     for (int i = 0; i < 4; ++i) {
@@ -549,13 +550,13 @@ bool ProjektSchreiben(const std::string& basis, const ROMTabelle& rom, const Mne
         default: bytes = RAMBytes(ram); break;
         }
         if (!TempSchreiben(pfade[i], bytes, fehler)) {
-            aufraeumen(0);
+            aufraeumen(0, i);
             return false;
         }
     }
     for (int i = 0; i < 4; ++i) {
         if (!TempUebernehmen(pfade[i], fehler)) {
-            aufraeumen(i + 1);
+            aufraeumen(i + 1, 4);
             return false;
         }
     }
