@@ -189,16 +189,11 @@ void Maschine::MDRAusRAMLesen() {
         const int wert = z_.RAMSpeicher[static_cast<std::size_t>((mar + i) % kRAMGroesse)].Wert;
         ziffern += ZahlInSystemzahl(ModuloPositiv(wert, 256), 16, 2);
     }
-    z_.MDRZiffern = ziffern;
-    z_.MDRWert = MDRWertAus(ziffern);
+    MDRZiffernSetzen(z_, ziffern);
 }
 
 void Maschine::MDRBytesAnpassen(int n) {
-    if (n < 1) n = 1;
-    if (n > 4) n = 4;
-    const std::string t = "00000000" + z_.MDRZiffern;
-    z_.MDRZiffern = t.substr(t.size() - static_cast<std::size_t>(2 * n));
-    z_.MDRWert = MDRWertAus(z_.MDRZiffern);
+    MDRByteanzahlAendern(z_, n);
 }
 
 // ---------------------------------------------------------------- phases
@@ -209,7 +204,7 @@ void Maschine::Phasenvorspann() {
         Zeige(Feld::Einzelphasetaste, PhasenTasteText(n));
         Zeige(Feld::Bezeichnung_AktuellerMC, AktuellerMCText(n));
     }
-    uhr_.Warten(z_.Verzoegerung);
+    uhr_.Warten(z_.Verzoegerung < 0 ? 0 : (z_.Verzoegerung > 2880 ? 2880 : z_.Verzoegerung));
 }
 
 void Maschine::Holphase() {
@@ -401,8 +396,7 @@ void Maschine::Bringphase() {
         }
         if (io.IO2 == '1') {
             const std::string z8 = ZahlInSystemzahlMitVorzeichen(z_.ZWert, 16, 8);
-            z_.MDRZiffern = z8.substr(8 - static_cast<std::size_t>(2 * n));
-            z_.MDRWert = MDRWertAus(z_.MDRZiffern);
+            MDRZiffernSetzen(z_, z8.substr(8 - static_cast<std::size_t>(2 * n)));
             Zeige(Feld::MDR, z_.MDRZiffern + "H");
         }
         if (io.IO3 == '1') {

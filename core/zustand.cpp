@@ -155,6 +155,20 @@ void MCARModiInitialisieren(Zustand& z) {
     }
 }
 
+// ---------------------------------------------------------------- MDR
+
+void MDRZiffernSetzen(Zustand& z, const std::string& ziffern) {
+    z.MDRZiffern = ziffern;
+    z.MDRWert = SystemzahlInZahlMitVorzeichen(ziffern, 16);
+}
+
+void MDRByteanzahlAendern(Zustand& z, int n) {
+    if (n < 1) n = 1;
+    if (n > 4) n = 4;
+    const std::string t = "00000000" + z.MDRZiffern;
+    MDRZiffernSetzen(z, t.substr(t.size() - static_cast<std::size_t>(2 * n)));
+}
+
 // ---------------------------------------------------------------- segment markers
 
 namespace {

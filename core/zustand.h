@@ -135,6 +135,12 @@ void SpeicherInitialisieren(Zustand& z);
 void ALUBefehleInitialisieren(Zustand& z);
 void MCARModiInitialisieren(Zustand& z);
 
+// The MDR's byte text. Setting the text recomputes `MDRWert` (its signed value over its own
+// length). A change of the byte count to n (1 to 4; other values are held to that range) keeps the
+// low-order bytes, pads with "00" bytes in front or drops high-order bytes.
+void MDRZiffernSetzen(Zustand& z, const std::string& ziffern);
+void MDRByteanzahlAendern(Zustand& z, int n);
+
 // Markers in the mnemonics. Each returns the first matching segment, or -1.
 int FetchSegment(const Zustand& z);  // upper case holds "LOAD", "INC" and "EXE"
 int BreakSegment(const Zustand& z);  // upper case holds "BREAK", "HALT" or "STOP"

@@ -124,3 +124,24 @@ TEST_F(Initialisierung, FetchUndBreakSegment) {
 
 }  // namespace
 }  // namespace trevolin
+
+namespace trevolin {
+namespace {
+
+TEST(MDRBytes, ByteanzahlAendernBehaeltNiedrigeBytes) {
+    struct Fall { const char* vorher; int n; const char* nachher; double wert; };
+    const Fall faelle[] = {
+        {"11223344", 1, "44", 0x44}, {"44", 2, "0044", 0x44}, {"F4", 1, "F4", -12},
+        {"", 4, "00000000", 0}, {"ABCD", 9, "0000ABCD", 0xABCD}, {"ABCD", 0, "CD", -51},
+    };
+    for (const Fall& f : faelle) {
+        auto z = std::make_unique<Zustand>();
+        MDRZiffernSetzen(*z, f.vorher);
+        MDRByteanzahlAendern(*z, f.n);
+        EXPECT_EQ(z->MDRZiffern, f.nachher) << f.vorher << " to " << f.n;
+        EXPECT_EQ(z->MDRWert, f.wert) << f.vorher << " to " << f.n;
+    }
+}
+
+}  // namespace
+}  // namespace trevolin
