@@ -38,17 +38,20 @@ void SystemzahlEditorBeschriftungaendern(int sprache) {
     if (geladen) editor.Beschriftungaendern(sprache);
 }
 
-QString WertEditieren(const Zustand& zustand, double& wert, const QString& titel, EditorAufrufer aufrufer) {
+QString WertEditieren(const Zustand& zustand, double& wert, const QString& titel, EditorAufrufer aufrufer,
+                      bool* bestaetigt) {
     const int format = zustand.Uebergabeformat;
+    if (bestaetigt) *bestaetigt = false;
     SystemzahlEditor& editor = Laden(zustand.Sprache);
     // A second request while the dialog is open is answered as an Abbrechen would be.
     if (editor.isVisible()) return Unveraendert(zustand, wert);
     QPointer<SystemzahlEditor> nochDa(&editor);
     editor.Fuellen(zustand.Bitbreite, format, wert, titel, zustand.Sprache);
-    editor.exec();
+    const bool ok = editor.exec() == QDialog::Accepted;
     if (!nochDa) return Unveraendert(zustand, wert);  // discarded while it was open
     const auto e = nochDa->Lesen(format);
     wert = e.wert;
+    if (bestaetigt) *bestaetigt = ok;
     if (aufrufer == EditorAufrufer::Hauptfenster) delete nochDa.data();
     return QString::fromStdString(e.text);
 }

@@ -19,8 +19,9 @@ enum class EditorAufrufer { Hauptfenster, Liste };
 // zustand.Sprache, with `titel` as the window caption. Returns the text of the delivered box and
 // writes into `wert` the number that text denotes, signed in two's complement of the text's own
 // width (for 10: the decimal number as typed). After Abbrechen both are those of the opening text.
+// `bestaetigt`, when given, tells whether the user closed the dialog with OK.
 QString WertEditieren(const Zustand& zustand, double& wert, const QString& titel,
-                      EditorAufrufer aufrufer = EditorAufrufer::Hauptfenster);
+                      EditorAufrufer aufrufer = EditorAufrufer::Hauptfenster, bool* bestaetigt = nullptr);
 
 // Sets the dialog's captions for `sprache` (0 German, 1 English; any other value sets nothing),
 // loading the dialog hidden first if it is not loaded.
