@@ -183,10 +183,7 @@ void RegisterSchreiben(Zustand& z, Ziel ziel, int index, double wert, const std:
         case Ziel::XRegister:
         case Ziel::YRegister:
         case Ziel::ZRegister: Registerwert(z, ziel, index) = wert; break;
-        case Ziel::MDR:
-            z.MDRZiffern = Zeilenbreite(text, MDRBreite(z) / 4);
-            z.MDRWert = Maschine::MDRWertAus(z.MDRZiffern);
-            break;
+        case Ziel::MDR: MDRZiffernSetzen(z, Zeilenbreite(text, MDRBreite(z) / 4)); break;
         case Ziel::MAR: z.MARWert = ModuloPositiv(wert, 2048); break;
         case Ziel::MCARSpeicher: z.MCARWert = ModuloPositiv(wert, 4096); break;
         case Ziel::MCARAdressrechner: z.MCARWert = ModuloPositiv(wert, 1024); break;
@@ -243,9 +240,8 @@ void ZeileFolgen(Maschine& maschine, Ziel ziel) {
             z.ByteAnzahlWert = ZeilenWert(m.Byteformat) + 1;
             a.FeldText(Feld::ByteAnzahl, " " + std::to_string(z.ByteAnzahlWert) + " Byte");
             // The low-order bytes stay; new high-order bytes are "00", surplus ones are dropped.
-            z.MDRZiffern = Zeilenbreite(z.MDRZiffern, 2 * z.ByteAnzahlWert);
+            MDRByteanzahlAendern(z, z.ByteAnzahlWert);
             a.FeldText(Feld::MDR, z.MDRZiffern + "H");
-            z.MDRWert = Maschine::MDRWertAus(z.MDRZiffern);
             break;
         }
         default: break;
