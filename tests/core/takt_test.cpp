@@ -218,6 +218,7 @@ TEST(Takt, LaufAnhaltenUndBeschriftungen) {
     KleinesProgramm(p.z());
     p.Start();
     p.maschine.LoadIncExecZyklusClick();
+    EXPECT_EQ(p.anzeige.Text(Feld::LoadIncExecZyklus), "&Zyklus anhalten!");
     p.z().Sprache = 1;  // language switch while running
     p.maschine.LaufBeschriftungen();
     EXPECT_EQ(p.anzeige.Text(Feld::LoadIncExecZyklus), "Stop &Cycle!");
