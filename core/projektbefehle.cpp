@@ -277,6 +277,11 @@ void DateiOeffnen(Maschine& m) {
         layout = Layout::Alt;
     }
 
+    if (!ProjektdateiVorhanden(d.basis, d.endung)) {
+        FehlerZeigen(m, Vorgang::Oeffnen, {name, {"Die Datei fehlt.", "The file does not exist."}});
+        return;
+    }
+
     auto sanduhr = m.dialoge().SanduhrZeigen();
     auto p = std::make_unique<Projektabbild>();
     Dateifehler f;

@@ -440,6 +440,14 @@ bool TempUebernehmen(const std::string& pfad, Dateifehler& fehler) {
     return true;
 }
 
+// A link is not replaced by a file: the file it points to is written.
+std::string Schreibziel(const std::string& pfad) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(pfad, ec))) return pfad;
+    const fs::path ziel = fs::weakly_canonical(pfad, ec);
+    return ec ? pfad : ziel.string();
+}
+
 }  // namespace
 
 std::string Projektdatei(const std::string& basis, const std::string& endung) {
@@ -467,7 +475,10 @@ bool ProjektdateiVorhanden(const std::string& basis, const std::string& endung) 
 }
 
 bool DateiSchreiben(const std::string& pfad, const std::string& bytes, Dateifehler& fehler) {
-    return ZielPruefen(pfad, fehler) && TempSchreiben(pfad, bytes, fehler) && TempUebernehmen(pfad, fehler);
+    const std::string ziel = Schreibziel(pfad);
+    if (ZielPruefen(ziel, fehler) && TempSchreiben(ziel, bytes, fehler) && TempUebernehmen(ziel, fehler)) return true;
+    fehler.datei = pfad;
+    return false;
 }
 
 bool DateiLesen(const std::string& pfad, std::string& bytes, Dateifehler& fehler) {
@@ -530,10 +541,17 @@ bool BESDateiSchreiben(const std::string& basis, const BemerkungTabelle& bes, Da
 
 bool ProjektSchreiben(const std::string& basis, const ROMTabelle& rom, const MnemonikTabelle& mne,
                       const BemerkungTabelle& bes, const RAMTabelle& ram, Dateifehler& fehler) {
-    const std::string pfade[4] = {Projektdatei(basis, "BES"), Projektdatei(basis, "ROM"),
+    const std::string namen[4] = {Projektdatei(basis, "BES"), Projektdatei(basis, "ROM"),
                                   Projektdatei(basis, "MNE"), Projektdatei(basis, "RAM")};
-    for (const std::string& pfad : pfade) {
-        if (!ZielPruefen(pfad, fehler)) return false;
+    std::string pfade[4];
+    for (int i = 0; i < 4; ++i) pfade[i] = Schreibziel(namen[i]);
+    // Every fault names the project's file, also where it is a link to another place.
+    auto fehlschlag = [&](int i) {
+        fehler.datei = namen[i];
+        return false;
+    };
+    for (int i = 0; i < 4; ++i) {
+        if (!ZielPruefen(pfade[i], fehler)) return fehlschlag(i);
     }
     // Removes the temporary files [von, bis) that this call has written.
     auto aufraeumen = [&pfade](int von, int bis) {
@@ -551,13 +569,13 @@ bool ProjektSchreiben(const std::string& basis, const ROMTabelle& rom, const Mne
         }
         if (!TempSchreiben(pfade[i], bytes, fehler)) {
             aufraeumen(0, i);
-            return false;
+            return fehlschlag(i);
         }
     }
     for (int i = 0; i < 4; ++i) {
         if (!TempUebernehmen(pfade[i], fehler)) {
             aufraeumen(i + 1, 4);
-            return false;
+            return fehlschlag(i);
         }
     }
     return true;

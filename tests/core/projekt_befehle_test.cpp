@@ -305,6 +305,8 @@ TEST_F(ProjektBefehle, OeffnenWeistKaputteProjekteAbUndAendertNichts) {
     const Fall faelle[] = {
         {"MNE fehlt", [](ProjektBefehle& t) { fs::remove(t.Datei("proj.MNE")); }, "proj.ROM", "proj.MNE",
          "The file does not exist."},
+        {"gewaehlte ROM fehlt", [](ProjektBefehle& t) { fs::remove(t.Datei("proj.ROM")); }, "proj.ROM", "proj.ROM",
+         "The file does not exist."},
         {"BES fehlt", [](ProjektBefehle& t) { fs::remove(t.Datei("proj.BES")); }, "proj.ROM", "proj.BES",
          "The file does not exist."},
         {"ROM gekuerzt", [](ProjektBefehle& t) { fs::resize_file(t.Datei("proj.ROM"), 54272 - 53); }, "proj.ROM",
@@ -560,6 +562,31 @@ TEST_F(ProjektBefehle, SchreibfehlerWirdGemeldetUndDasProjektBleibtGeaendert) {
         EXPECT_EQ(p->dialoge.sanduhrOffen, 0) << f.name;
         EXPECT_FALSE(fs::exists(Datei("anders.ROM"))) << f.name;  // New did not go on
     }
+}
+
+TEST_F(ProjektBefehle, SichernInSchreibgeschuetztemOrdner) {
+    Neu();
+    const std::string rom = Inhalt(Datei("proj.ROM"));
+    fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
+    struct Zurueck {
+        fs::path o;
+        ~Zurueck() { fs::permissions(o, fs::perms::owner_all); }
+    } zurueck{ordner};
+    if (std::ofstream(Datei("probe"))) GTEST_SKIP() << "this user may write into any folder";
+
+    z().Mikrocode[0].MC = "11";
+    z().ProjektGeaendert = 1;
+    p->dialoge.antworten.push_back(Antwort::Ja);
+    EXPECT_EQ(AenderungenSichern(m()), 0);
+    DateiSichern(m());
+    ASSERT_EQ(p->dialoge.meldungen.size(), 2u);
+    for (const auto& meldung : p->dialoge.meldungen) {
+        EXPECT_EQ(meldung.titel, "Error saving the project");
+        EXPECT_NE(meldung.text.find("File: " + Basis() + ".BES\nReason: Access denied."), std::string::npos)
+            << meldung.text;
+    }
+    EXPECT_EQ(z().ProjektGeaendert, 1);
+    EXPECT_EQ(Inhalt(Datei("proj.ROM")), rom);
 }
 
 TEST_F(ProjektBefehle, ProjektOhneNamenWirdNieStillImArbeitsordnerGespeichert) {

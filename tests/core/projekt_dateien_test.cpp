@@ -424,6 +424,17 @@ TEST_F(ProjektDateien, FehlschlagLaesstDieAltenDateienUnberuehrt) {
     EXPECT_EQ(Eintraege().size(), 4u);  // no temporary files
 }
 
+TEST_F(ProjektDateien, VerknuepfungBleibtErhalten) {
+    fs::create_directory(ordner / "echt");
+    Schreiben(ordner / "echt" / "rom.bin", "alt");
+    fs::create_symlink(ordner / "echt" / "rom.bin", ordner / "proj.ROM");
+    Dateifehler f;
+    ASSERT_TRUE(ProjektSchreiben(Basis(), NeuesProjekt(), f)) << f.grund.en;
+    EXPECT_TRUE(fs::is_symlink(ordner / "proj.ROM"));
+    EXPECT_EQ(fs::file_size(ordner / "echt" / "rom.bin"), 54272u);
+    EXPECT_EQ(fs::directory_iterator(ordner / "echt")->path().filename(), "rom.bin");  // no temporary file left
+}
+
 TEST_F(ProjektDateien, SchreibgeschuetzteDateiWirdNichtErsetzt) {
     Schreiben(ordner / "proj.ROM", "alt");
     fs::permissions(ordner / "proj.ROM", fs::perms::owner_read | fs::perms::group_read);
