@@ -270,16 +270,16 @@ void DateiOeffnen(Maschine& m) {
                        "Only files ending in .ROM or .IDX can be opened."}});
         return;
     }
+    if (!ProjektdateiVorhanden(d.basis, d.endung)) {
+        FehlerZeigen(m, Vorgang::Oeffnen, {name, {"Die Datei fehlt.", "The file does not exist."}});
+        return;
+    }
+    // The older layout: its marker was chosen, or it lies beside the chosen ".ROM".
     std::string endung = d.endung;
     Layout layout = idxGewaehlt ? Layout::Alt : Layout::Aktuell;
     if (!idxGewaehlt && ProjektdateiVorhanden(d.basis, "IDX")) {
         endung = "IDX";
         layout = Layout::Alt;
-    }
-
-    if (!ProjektdateiVorhanden(d.basis, d.endung)) {
-        FehlerZeigen(m, Vorgang::Oeffnen, {name, {"Die Datei fehlt.", "The file does not exist."}});
-        return;
     }
 
     auto sanduhr = m.dialoge().SanduhrZeigen();
