@@ -356,7 +356,7 @@ void Maschine::Rechenphase() {
     }
 
     const int mc = Binaer(m.MC, 2);
-    const int mcar = z_.MCARWert;
+    const int mcar = ModuloPositiv(z_.MCARWert, kROMGroesse);
     const int mcop = z_.MCOPWert & 255;
     int ziel;
     if (mc < 3) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+
 namespace trevolin {
 namespace {
 
@@ -348,6 +352,56 @@ TEST(Bringphase, UnsinnigeROMInhalteSindHarmlos) {
     EXPECT_LT(z.MCARWert, kROMGroesse);
     EXPECT_GE(z.ALUFCWert, 0);
     EXPECT_LT(z.ALUFCWert, kALUBefehle);
+}
+
+TEST(Maschine, BeliebigeROMInhalteUndWerteLaufenOhneFehler) {
+    // Random ROM texts (any characters, any lengths), registers beyond every range, not finite
+    // values: the machine keeps every value in its range and never leaves a table.
+    std::mt19937 gen(7);
+    const std::string zeichen = "0110 1Z9x";
+    auto text = [&](std::size_t hoechstens) {
+        std::string t(gen() % (hoechstens + 1), '0');
+        for (char& c : t) c = zeichen[gen() % zeichen.size()];
+        return t;
+    };
+    const double werte[] = {0, -1, 1e300, -1e300, std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(), 4294967296.0 * 4294967296.0, 0.5};
+    Pruefstand p;
+    Zustand& z = p.z();
+    for (Mikrocodebefehl& m : z.Mikrocode) {
+        m.MC = text(3);
+        m.MCN = {text(3), text(5)};
+        m.ALUFC = text(9);
+        m.XBus = text(9);
+        m.YBus = text(9);
+        m.ZBus = text(9);
+        m.IOSchalter.SetzeText(text(8));
+        m.Byteformat = text(3);
+    }
+    for (RAMZelle& c : z.RAMSpeicher) c.Wert = static_cast<int>(gen() % 70000) - 1000;
+    p.Simulation();
+    for (int schritt = 0; schritt < 3000; ++schritt) {
+        if (schritt % 50 == 0) {
+            for (double& r : z.AllzweckregisterWert) r = werte[gen() % 8];
+            z.XWert = werte[gen() % 8];
+            z.YWert = werte[gen() % 8];
+            z.MARWert = static_cast<int>(gen() % 100000) - 50000;
+            z.MCARWert = static_cast<int>(gen() % 4096);
+            z.MCOPWert = static_cast<int>(gen() % 100000);
+        }
+        p.maschine.DreiphasentaktAusfuehren();
+        p.anzeige.Leeren();
+        ASSERT_GE(z.MCARWert, 0);
+        ASSERT_LT(z.MCARWert, kROMGroesse);
+        ASSERT_GE(z.NextMCARWert, 0);
+        ASSERT_LT(z.NextMCARWert, kROMGroesse);
+        ASSERT_GE(z.ALUFCWert, 0);
+        ASSERT_LT(z.ALUFCWert, kALUBefehle);
+        ASSERT_GE(z.ByteAnzahlWert, 1);
+        ASSERT_LE(z.ByteAnzahlWert, 4);
+        ASSERT_EQ(z.MDRZiffern.size(), static_cast<std::size_t>(2 * z.ByteAnzahlWert));
+        ASSERT_TRUE(std::isfinite(z.ZWert));
+    }
 }
 
 }  // namespace
