@@ -144,6 +144,11 @@ void ZahlFeld::keyPressEvent(QKeyEvent* e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
+    // Alt with a letter is a mnemonic of the window, never a typed character.
+    if ((e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier)) {
+        e->ignore();
+        return;
+    }
     // Shift+Insert would paste past the key filters.
     if (taste == Qt::Key_Insert && (e->modifiers() & Qt::ShiftModifier)) {
         e->accept();

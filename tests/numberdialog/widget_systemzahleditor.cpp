@@ -81,6 +81,10 @@ private slots:
         QCOMPARE(b->text(), QStringLiteral("00000000"));
         QTest::keyClick(b, Qt::Key_X);
         QCOMPARE(b->text(), QStringLiteral("00000000"));
+        QTest::keyClick(b, Qt::Key_1);
+        QTest::keyClick(b, Qt::Key_Z, Qt::AltModifier);  // a mnemonic key types nothing
+        QCOMPARE(b->text(), QStringLiteral("10000000"));
+        QTest::keyClick(b, Qt::Key_0);
 
         // To the last digit and not beyond it; releasing Shift moves the selection one digit left.
         for (int i = 0; i < 10; ++i) QTest::keyClick(b, Qt::Key_Right);
@@ -209,6 +213,25 @@ private slots:
         });
         QCOMPARE(WertEditieren(z, wert, QStringLiteral("CC")), QStringLiteral("1111"));
         QCOMPARE(wert, -1.0);
+    }
+
+    void signedFormatIsEditedAfterItsButton() {
+        Zustand z;
+        z.Bitbreite = 8;
+        z.Uebergabeformat = 10;
+        double wert = 5;
+        Beantworten([](SystemzahlEditor& e) {
+            ZahlFeld* s = e.Feld(F::VorzeichenbehafteteDezimalzahl);
+            QVERIFY(!s->isEnabled());
+            QCOMPARE(s->palette().color(QPalette::Disabled, QPalette::Base), QColor(0, 255, 0));
+            QTest::mouseClick(Knopf(e, "V"), Qt::LeftButton);
+            QVERIFY(s->isEnabled());
+            s->selectAll();
+            QTest::keyClicks(s, "300");
+            QTest::keyClick(s, Qt::Key_Enter);
+        });
+        QCOMPARE(WertEditieren(z, wert, QStringLiteral("S")), QStringLiteral("300"));
+        QCOMPARE(wert, 300.0);
     }
 
     void closeBoxCancelsLikeAbbrechen() {
