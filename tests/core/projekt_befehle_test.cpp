@@ -484,6 +484,15 @@ TEST_F(ProjektBefehle, SichernSchreibtNurEinGeaendertesProjekt) {
     EXPECT_EQ(p->dialoge.sanduhrOffen, 0);
 }
 
+TEST_F(ProjektBefehle, SichernImErkundungsmodusSchreibtNichts) {
+    z().ProjektGeaendert = 1;
+    z().Dateiendung = "IDX";
+    DateiSichern(m());
+    EXPECT_TRUE(p->dialoge.dateiDialoge.empty());
+    EXPECT_EQ(p->dialoge.sanduhrGezeigt, 0);
+    EXPECT_FALSE(fs::exists("Trevolyn.ROM"));
+}
+
 TEST_F(ProjektBefehle, SpeichernUnterSchreibtUnterDemNeuenNamen) {
     Neu("a");
     Schreiben(Datei("b.IDX"), "");  // a marker beside the new name
