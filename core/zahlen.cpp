@@ -37,6 +37,23 @@ std::string ZahlInSystemzahlMitVorzeichen(double wert, int basis, int breite) {
     // step is exact in binary floating point: v - d is a multiple of the base, and the quotient of
     // such a multiple by the base is representable. At most `breite` steps for any magnitude.
     std::string text(static_cast<std::size_t>(breite), '\0');
+
+    // Values of 64-bit integer size with a modulus that fits: integer arithmetic.
+    if (v < 4611686018427387904.0) {  // 2^62
+        long long modul = 1;
+        int i = 0;
+        for (; i < breite && modul <= (1LL << 62) / basis; ++i) modul *= basis;
+        if (i == breite) {
+            long long r = static_cast<long long>(v) % modul;
+            if (negativ && r != 0) r = modul - r;
+            for (int k = breite - 1; k >= 0; --k) {
+                text[static_cast<std::size_t>(k)] = ZifferInZeichen(static_cast<int>(r % basis));
+                r /= basis;
+            }
+            return text;
+        }
+    }
+
     const double b = basis;
     bool null = true;
     for (int i = breite - 1; i >= 0 && v > 0; --i) {
@@ -118,6 +135,11 @@ double Abschneiden(double x) {
 
 int ModuloPositiv(double x, int m) {
     if (m < 1 || !std::isfinite(x)) return 0;
+    if (std::fabs(x) < 4611686018427387904.0) {  // 2^62: integer arithmetic
+        long long r = static_cast<long long>(x) % m;
+        if (r < 0) r += m;
+        return static_cast<int>(r);
+    }
     double r = std::fmod(std::trunc(x), static_cast<double>(m));
     if (r < 0) r += m;
     return static_cast<int>(r);

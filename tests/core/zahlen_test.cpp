@@ -53,6 +53,10 @@ TEST(Zahlen, ZahlInSystemzahlMitVorzeichen) {
         EXPECT_EQ(ZahlInSystemzahlMitVorzeichen(f.wert, f.basis, f.breite), f.text)
             << f.wert << " base " << f.basis << " width " << f.breite;
     }
+    // Widths whose modulus passes 2^62 take the same digits.
+    EXPECT_EQ(ZahlInSystemzahlMitVorzeichen(-1, 2, 64), std::string(64, '1'));
+    EXPECT_EQ(ZahlInSystemzahlMitVorzeichen(-2, 16, 20), std::string(19, 'F') + "E");
+    EXPECT_EQ(ZahlInSystemzahlMitVorzeichen(12345, 10, 25), std::string(20, '0') + "12345");
     // 2^64 + 2^12 keeps its low-order digits exactly.
     EXPECT_EQ(ZahlInSystemzahlMitVorzeichen(std::ldexp(1.0, 64) + 4096.0, 16, 8), "00001000");
     EXPECT_EQ(HexText(-1, 8), "FFFFFFFFH");
