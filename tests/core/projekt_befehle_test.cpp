@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "projektbefehle.h"
 #include "projektdateien.h"
+#include "schreibschutz.h"
 
 #include <gtest/gtest.h>
 
@@ -576,12 +577,8 @@ TEST_F(ProjektBefehle, SchreibfehlerWirdGemeldetUndDasProjektBleibtGeaendert) {
 TEST_F(ProjektBefehle, SichernInSchreibgeschuetztemOrdner) {
     Neu();
     const std::string rom = Inhalt(Datei("proj.ROM"));
-    fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
-    struct Zurueck {
-        fs::path o;
-        ~Zurueck() { fs::permissions(o, fs::perms::owner_all); }
-    } zurueck{ordner};
-    if (std::ofstream(Datei("probe"))) GTEST_SKIP() << "this user may write into any folder";
+    test::Schreibschutz schutz(ordner);
+    if (!schutz.wirksam) GTEST_SKIP() << "this file system cannot make the folder read-only";
 
     z().Mikrocode[0].MC = "11";
     z().ProjektGeaendert = 1;

@@ -3,6 +3,8 @@
 #include "projektdateien.h"
 #include "zustand.h"
 
+#include "schreibschutz.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -447,15 +449,8 @@ TEST_F(ProjektDateien, SchreibgeschuetzteDateiWirdNichtErsetzt) {
 
 TEST_F(ProjektDateien, SchreibenInSchreibgeschuetztenOrdnerScheitert) {
     Schreiben(ordner / "proj.BES", "alt");
-    fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
-    {
-        std::ofstream probe(ordner / "probe");
-        if (probe) {
-            probe.close();
-            fs::remove(ordner / "probe");
-            GTEST_SKIP() << "this user may write into any folder";
-        }
-    }
+    test::Schreibschutz schutz(ordner);
+    if (!schutz.wirksam) GTEST_SKIP() << "this file system cannot make the folder read-only";
     Dateifehler f;
     EXPECT_FALSE(ProjektSchreiben(Basis(), NeuesProjekt(), f));
     EXPECT_EQ(f.datei, Basis() + ".BES");
