@@ -1,4 +1,5 @@
 // Drives the real number entry dialog with key events and mouse clicks.
+#include "hilfe.h"
 #include "systemzahleditor.h"
 #include "werteditieren.h"
 
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace trevolin;
 
@@ -29,6 +31,15 @@ void Beantworten(std::function<void(SystemzahlEditor&)> antwort) {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
 }
+
+class HilfeAufnahme : public Hilfebote {
+public:
+    std::vector<Hilfeanfrage> anfragen;
+    bool Senden(const Hilfeanfrage& a) override {
+        anfragen.push_back(a);
+        return true;
+    }
+};
 
 QString Text(SystemzahlEditor& e, F f) { return e.Feld(f)->text(); }
 
@@ -267,6 +278,35 @@ private slots:
         });
         WertEditieren(z, wert, QStringLiteral("Range"), EditorAufrufer::Hauptfenster);
         QVERIFY(!erster);
+    }
+
+    void helpShowsContextEightOfTheDocumentation() {
+        HilfeAufnahme bote;
+        HilfeboteSetzen(&bote);
+        for (int sprache = 0; sprache < 2; ++sprache) {
+            Zustand z;
+            z.Sprache = sprache;
+            z.Bitbreite = 8;
+            z.Uebergabeformat = 16;
+            double wert = 1;
+            Beantworten([](SystemzahlEditor& e) {
+                QTest::mouseClick(Knopf(e, "Hilfe"), Qt::LeftButton);
+                QVERIFY(e.isVisible());  // the help leaves the dialog open
+                QTest::mouseClick(Knopf(e, "OK"), Qt::LeftButton);
+            });
+            WertEditieren(z, wert, QStringLiteral("H"));
+        }
+        HilfeboteSetzen(nullptr);
+        QCOMPARE(bote.anfragen.size(), std::size_t{2});
+        for (int sprache = 0; sprache < 2; ++sprache) {
+            const Hilfeanfrage& a = bote.anfragen[static_cast<std::size_t>(sprache)];
+            QCOMPARE(a.sprache, sprache);
+            QCOMPARE(a.datei, HilfedateiName(sprache, Hilfedatei::Dokumentation));
+            QCOMPARE(a.kontext, 8);
+            QCOMPARE(a.befehl, kHilfeKontext);
+        }
+        QCOMPARE(bote.anfragen[0].datei.toLower(), QStringLiteral("trevolin.hlp"));
+        QCOMPARE(bote.anfragen[1].datei.toLower(), QStringLiteral("trevolyn.hlp"));
     }
 
     void relabelBothLanguagesAndNothingElse() {
