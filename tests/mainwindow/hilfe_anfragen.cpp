@@ -1,0 +1,248 @@
+// The help layer: every help request of the program reaches the viewer with its file, context and
+// command; the viewer finds the page of a request, and answers a missing help file or context with a
+// page of its own in the request's language.
+#include "hilfe.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+#include <vector>
+
+using namespace trevolin;
+
+namespace {
+
+class Aufzeichnung : public Hilfebote {
+public:
+    std::vector<Hilfeanfrage> anfragen;
+    bool Senden(const Hilfeanfrage& a) override {
+        anfragen.push_back(a);
+        return true;
+    }
+};
+
+struct Anfragefall {
+    const char* wer;
+    Hilfedatei datei;
+    int kontext;
+    int befehl;
+    const char* dateiDe;
+    const char* dateiEn;
+};
+
+// Every help request of the program.
+const Anfragefall kAnfragen[] = {
+    {"menu Index", Hilfedatei::Dokumentation, 0, kHilfeInhalt, "trevolin.hlp", "trevolyn.hlp"},
+    {"menu Menue_Examples", Hilfedatei::Beispiele, 0, kHilfeInhalt, "Beispiele.hlp", "Examples.hlp"},
+    {"menu Helponhelpwindow", Hilfedatei::HilfeZurHilfe, 0, kHilfeZurHilfe, "winhelp.hlp", "winhelp.hlp"},
+    {"RAM editor", Hilfedatei::Dokumentation, 2, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
+    {"ROM editor", Hilfedatei::Dokumentation, 3, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
+    {"instruction table", Hilfedatei::Dokumentation, 4, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
+    {"file dialogs", Hilfedatei::Dokumentation, 5, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
+    {"number entry dialog", Hilfedatei::Dokumentation, 8, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
+    {"RAM listing", Hilfedatei::Dokumentation, 9, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
+    {"ROM listing", Hilfedatei::Dokumentation, 10, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
+    {"shut-down", Hilfedatei::Dokumentation, 0, kHilfeBeenden, "trevolin.hlp", "trevolyn.hlp"},
+};
+
+void Schreiben(const QString& pfad, const QByteArray& inhalt) {
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+// A small help folder: a documentation file with contexts 0 and 3, one whose table points outside
+// its folder, and help on help in both languages.
+void HilfeordnerAnlegen(const QString& wurzel) {
+    Schreiben(wurzel + "/trevolin/inhalt.html", "<html><body>Inhalt</body></html>");
+    Schreiben(wurzel + "/trevolin/editor.html", "<html><body>ROM-Editor</body></html>");
+    Schreiben(wurzel + "/trevolin/kontexte.txt", "# Kontext Seite\n0 inhalt.html\n3   editor.html\n"
+                                                 "4 fehlt.html\n7 ../geheim.html\n");
+    Schreiben(wurzel + "/geheim.html", "<html><body>outside</body></html>");
+    Schreiben(wurzel + "/winhelp/de/inhalt.html", "<html><body>Hilfe benutzen</body></html>");
+    Schreiben(wurzel + "/winhelp/en/inhalt.html", "<html><body>Using help</body></html>");
+}
+
+Hilfeanfrage Anfrage(int sprache, const char* datei, int kontext, int befehl) {
+    Hilfeanfrage a;
+    a.sprache = sprache;
+    a.datei = QString::fromUtf8(datei);
+    a.kontext = kontext;
+    a.befehl = befehl;
+    return a;
+}
+
+}  // namespace
+
+class HilfeAnfragen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { HilfeboteSetzen(&bote_); bote_.anfragen.clear(); }
+    void cleanup() { HilfeboteSetzen(nullptr); }
+
+    void jedeAnfrageErreichtDenBetrachter() {
+        for (int sprache : {0, 1}) {
+            for (const Anfragefall& f : kAnfragen) {
+                bote_.anfragen.clear();
+                HilfeAnzeigen(sprache, f.datei, f.kontext, f.befehl);
+                QCOMPARE(bote_.anfragen.size(), std::size_t{1});
+                const Hilfeanfrage erwartet =
+                    Anfrage(sprache, sprache == 0 ? f.dateiDe : f.dateiEn, f.kontext, f.befehl);
+                QVERIFY2(bote_.anfragen.front() == erwartet, f.wer);
+                QVERIFY(LetzteHilfeanfrage() == erwartet);
+            }
+        }
+    }
+
+    // The documentation entry follows the language: trevolyn.hlp, then after a switch trevolin.hlp.
+    // A language other than 0 or 1 keeps the file of the last request.
+    void dateiFolgtDerSprache() {
+        HilfeAnzeigen(1, Hilfedatei::Dokumentation, 0, kHilfeInhalt);
+        HilfeAnzeigen(0, Hilfedatei::Dokumentation, 0, kHilfeInhalt);
+        HilfeAnzeigen(5, Hilfedatei::Beispiele, 8, kHilfeKontext);
+        QCOMPARE(bote_.anfragen.size(), std::size_t{3});
+        QCOMPARE(bote_.anfragen[0].datei, QStringLiteral("trevolyn.hlp"));
+        QCOMPARE(bote_.anfragen[1].datei, QStringLiteral("trevolin.hlp"));
+        QCOMPARE(bote_.anfragen[2].datei, QStringLiteral("trevolin.hlp"));
+        QCOMPARE(bote_.anfragen[2].kontext, 8);
+        QCOMPARE(bote_.anfragen[2].befehl, kHilfeKontext);
+    }
+
+    void anfragezeileHinUndZurueck() {
+        const Hilfeanfrage a = Anfrage(0, "Beispiele.hlp", 10, kHilfeKontext);
+        Hilfeanfrage b;
+        QVERIFY(HilfeanfrageLesen(HilfeanfrageZeile(a), b));
+        QVERIFY(a == b);
+        for (const char* kaputt : {"", "HILFE", "HILFE 1 x 0 a.hlp", "hallo 1 1 1 a.hlp", "HILFE 1 1"}) {
+            Hilfeanfrage c = a;
+            QVERIFY2(!HilfeanfrageLesen(QString::fromUtf8(kaputt), c), kaputt);
+            QVERIFY(c == a);
+        }
+    }
+
+    void seitenDerAnfragen() {
+        QTemporaryDir dir;
+        HilfeordnerAnlegen(dir.path());
+        const QString wurzel = dir.path();
+        struct Fall {
+            Hilfeanfrage anfrage;
+            QString seite;     // expected page, relative to the folder; empty: an own page
+            QString enthaelt;  // for an own page: text it holds
+        };
+        const Fall faelle[] = {
+            {Anfrage(0, "trevolin.hlp", 3, kHilfeKontext), "trevolin/editor.html", ""},
+            {Anfrage(0, "Trevolin.hlp", 0, kHilfeKontext), "trevolin/inhalt.html", ""},
+            {Anfrage(0, "TREVOLIN.HLP", 9, kHilfeInhalt), "trevolin/inhalt.html", ""},
+            {Anfrage(1, "trevolin.hlp", 0, kHilfeZurHilfe), "winhelp/en/inhalt.html", ""},
+            {Anfrage(0, "winhelp.hlp", 0, kHilfeZurHilfe), "winhelp/de/inhalt.html", ""},
+            {Anfrage(0, "trevolin.hlp", 6, kHilfeKontext), "", "Kontextnummer 6"},
+            {Anfrage(1, "trevolin.hlp", 6, kHilfeKontext), "", "context number 6"},
+            {Anfrage(1, "trevolin.hlp", 4, kHilfeKontext), "", "context number 4"},   // page missing
+            {Anfrage(1, "trevolin.hlp", 7, kHilfeKontext), "", "context number 7"},   // outside the folder
+            {Anfrage(0, "Beispiele.hlp", 0, kHilfeInhalt), "", "„Beispiele.hlp“ ist nicht vorhanden"},
+            {Anfrage(1, "trevolyn.hlp", 3, kHilfeKontext), "", "\"trevolyn.hlp\" does not exist"},
+            {Anfrage(1, "../trevolin.hlp", 3, kHilfeKontext), "", "does not exist"},
+            {Anfrage(1, "", 0, kHilfeInhalt), "", "does not exist"},
+            {Anfrage(1, "trevolin.hlp", 0, 42), "", "command 42"},
+        };
+        for (const Fall& f : faelle) {
+            const Hilfeseite s = HilfeseiteSuchen(wurzel, f.anfrage);
+            const QString name = HilfeanfrageZeile(f.anfrage);
+            if (!f.seite.isEmpty()) {
+                QCOMPARE(s.datei, QFileInfo(wurzel + "/" + f.seite).absoluteFilePath());
+            } else {
+                QVERIFY2(s.datei.isEmpty(), qPrintable(name));
+                QVERIFY2(s.html.contains(f.enthaelt), qPrintable(name + " -> " + s.html));
+            }
+        }
+        // The page for a missing context leads to the file's contents.
+        const Hilfeseite s = HilfeseiteSuchen(wurzel, Anfrage(0, "trevolin.hlp", 1, kHilfeKontext));
+        QVERIFY(s.html.contains(QUrl::fromLocalFile(QFileInfo(wurzel + "/trevolin/inhalt.html").absoluteFilePath()).toString()));
+        // Quit has no page.
+        const Hilfeseite ende = HilfeseiteSuchen(wurzel, Anfrage(0, "trevolin.hlp", 0, kHilfeBeenden));
+        QVERIFY(ende.datei.isEmpty() && ende.html.isEmpty());
+    }
+
+    // The pages that ship: every context asked for exists in both languages, the examples and help
+    // on help have contents pages, and no local link of any page is broken.
+    void mitgelieferteSeiten() {
+        const QString wurzel = HilfeordnerSuchen(QStringLiteral("/nicht/vorhanden"));
+        QVERIFY2(QFileInfo(wurzel).isDir(), qPrintable(wurzel));
+        for (int sprache : {0, 1}) {
+            const QString doku = HilfedateiName(sprache, Hilfedatei::Dokumentation);
+            for (int kontext : {0, 2, 3, 4, 5, 8, 9, 10}) {
+                const Hilfeseite s = HilfeseiteSuchen(wurzel, Anfrage(sprache, doku.toUtf8().constData(), kontext, kHilfeKontext));
+                QVERIFY2(!s.datei.isEmpty(), qPrintable(doku + " " + QString::number(kontext)));
+            }
+            for (Hilfedatei d : {Hilfedatei::Dokumentation, Hilfedatei::Beispiele, Hilfedatei::HilfeZurHilfe}) {
+                const QByteArray name = HilfedateiName(sprache, d).toUtf8();
+                const Hilfeseite s = HilfeseiteSuchen(wurzel, Anfrage(sprache, name.constData(), 0,
+                                                                      d == Hilfedatei::HilfeZurHilfe ? kHilfeZurHilfe : kHilfeInhalt));
+                QVERIFY2(!s.datei.isEmpty(), name.constData());
+            }
+        }
+        static const QRegularExpression verweis(QStringLiteral("href=\"([^\"#:]+)(#[^\"]*)?\""));
+        QDirIterator it(wurzel, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+        int seiten = 0;
+        while (it.hasNext()) {
+            const QString seite = it.next();
+            ++seiten;
+            QFile f(seite);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(f.readAll());
+            auto treffer = verweis.globalMatch(html);
+            while (treffer.hasNext()) {
+                const QString ziel = treffer.next().captured(1);
+                QVERIFY2(QFileInfo(QFileInfo(seite).dir().filePath(ziel)).isFile(),
+                         qPrintable(seite + " -> " + ziel));
+            }
+        }
+        QVERIFY(seiten > 20);
+    }
+
+    // The viewer program itself: it answers each line at once and ends on quit.
+    void betrachterBeantwortetBefehle() {
+        const QString programm = HilfeprogrammPfad();
+        if (programm.isEmpty()) QSKIP("the viewer program is not built");
+        QTemporaryDir dir;
+        HilfeordnerAnlegen(dir.path());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(programm, {QStringLiteral("--protokoll"), QStringLiteral("--ordner"), dir.path()});
+        QVERIFY(p.waitForStarted(10000));
+        auto antwort = [&p](const Hilfeanfrage& a) {
+            p.write((HilfeanfrageZeile(a) + "\n").toUtf8());
+            QElapsedTimer t;
+            t.start();
+            while (!p.canReadLine() && t.elapsed() < 10000) p.waitForReadyRead(100);
+            return QString::fromUtf8(p.readLine()).trimmed();
+        };
+        QCOMPARE(antwort(Anfrage(0, "trevolin.hlp", 3, kHilfeKontext)),
+                 "SEITE " + QFileInfo(dir.path() + "/trevolin/editor.html").absoluteFilePath());
+        QCOMPARE(antwort(Anfrage(1, "trevolin.hlp", 0, kHilfeInhalt)),
+                 "SEITE " + QFileInfo(dir.path() + "/trevolin/inhalt.html").absoluteFilePath());
+        QCOMPARE(antwort(Anfrage(1, "winhelp.hlp", 0, kHilfeZurHilfe)),
+                 "SEITE " + QFileInfo(dir.path() + "/winhelp/en/inhalt.html").absoluteFilePath());
+        QVERIFY(antwort(Anfrage(0, "Beispiele.hlp", 0, kHilfeInhalt)).contains("Hilfedatei nicht gefunden"));
+        QVERIFY(antwort(Anfrage(1, "trevolin.hlp", 8, kHilfeKontext)).contains("Topic not found"));
+        QCOMPARE(antwort(Anfrage(1, "trevolin.hlp", 0, kHilfeBeenden)), QStringLiteral("ENDE"));
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+    }
+
+private:
+    Aufzeichnung bote_;
+};
+
+QTEST_MAIN(HilfeAnfragen)
+#include "hilfe_anfragen.moc"
