@@ -1,0 +1,499 @@
+// The main window as the user meets it: the start language, the state after loading, the menu
+// captions of both languages, the two modes, the road to the end of the program, the step delay
+// wait, and a reset and a stepped phase seen in the fields.
+#include "diagramm.h"
+#include "einstieg.h"
+#include "mikrocodesimulator.h"
+#include "zahlen.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <ctime>
+#include <deque>
+#include <string>
+#include <vector>
+
+using namespace trevolin;
+
+namespace {
+
+// The main window with its message boxes answered by the test and the end of the program recorded.
+class Testfenster : public Mikrocodesimulator {
+public:
+    using Mikrocodesimulator::Mikrocodesimulator;
+
+    std::vector<std::string> fragen;     // titles of the questions, in order
+    std::vector<std::string> fragetexte;
+    std::vector<std::string> meldungen;
+    std::deque<Antwort> antworten;       // answers to give, in order; then No / Cancel
+    std::string dateiname;               // what the file dialog returns
+    int beendet = 0;
+
+    Antwort FrageJaNein(const std::string& titel, const std::string& text) override {
+        fragen.push_back(titel);
+        fragetexte.push_back(text);
+        return Naechste(Antwort::Nein);
+    }
+    Antwort FrageJaNeinAbbrechen(const std::string& titel, const std::string& text) override {
+        fragen.push_back(titel);
+        fragetexte.push_back(text);
+        return Naechste(Antwort::Abbrechen);
+    }
+    void Meldung(Symbol, const std::string& titel, const std::string&) override { meldungen.push_back(titel); }
+    std::string DateiDialog(const DateiDialogEinstellungen&) override { return dateiname; }
+
+protected:
+    void ProgrammBeenden() override { ++beendet; }
+
+private:
+    Antwort Naechste(Antwort sonst) {
+        if (antworten.empty()) return sonst;
+        const Antwort a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+};
+
+QString Beschriftung(QObject* o) {
+    if (auto* a = qobject_cast<QAction*>(o)) return a->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+    if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(o)) return e->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(o)) return t->toPlainText();
+    if (auto* t = qobject_cast<QTextEdit*>(o)) return t->toPlainText();
+    return QStringLiteral("<no text>");
+}
+
+bool Aktiv(Testfenster& f, const char* name) {
+    QObject* o = f.Element(QString::fromUtf8(name));
+    if (!o) return false;
+    if (auto* a = qobject_cast<QAction*>(o)) return a->isEnabled();
+    return static_cast<QWidget*>(o)->isEnabled();
+}
+
+QString FeldAnzeige(Testfenster& f, Feld feld) {
+    std::string text;
+    if (f.diagramm()->AngezeigterText(feld, text)) return QString::fromStdString(text);
+    if (QWidget* w = f.diagramm()->FeldWidget(feld)) return Beschriftung(w);
+    return QStringLiteral("<no field>");
+}
+
+// A ROM whose fetch segment 0 loops on itself: LOAD-INC-EXECUTE never reaches another segment.
+void EndloserZyklus(Zustand& z) {
+    z.Mnemoniks[0] = FesteBreite("LOAD-INC-EXECUTE", kMnemonikBreite);
+    z.Mnemoniks[1] = FesteBreite("ADD", kMnemonikBreite);
+}
+
+// The diagram's controls are built by the diagram module; until its blocks exist, the checks that
+// look at them cannot run.
+#define DIAGRAMM_NOETIG(f)                                                                    \
+    do {                                                                                      \
+        if (!(f).diagramm()->Steuerelement(QStringLiteral("Grundzustand"))) {                 \
+            QSKIP("the diagram has no controls yet");                                        \
+        }                                                                                     \
+    } while (false)
+
+const char* const kTitelOhneDatei[2] = {"Mikrocodesimulator Trevolin2000 [keine Datei!]",
+                                        "Microcodesimulator Trevolyn2000 [No File!]"};
+
+}  // namespace
+
+class HauptfensterRahmen : public QObject {
+    Q_OBJECT
+private slots:
+    void startsprache_data();
+    void startsprache();
+    void startzustand();
+    void menuebeschriftungen();
+    void sprachwechselBehaeltZustand();
+    void sprachwechselZeigtKopfzeileUndLauf();
+    void modusWechsel();
+    void moduswechselHaeltLaufAn();
+    void beenden_data();
+    void beenden();
+    void beendenMitSichern();
+    void escapeNurMitPowerblock();
+    void wartenBedientKeineEingabe();
+    void grundzustandUndPhase();
+};
+
+void HauptfensterRahmen::startsprache_data() {
+    QTest::addColumn<QString>("argumente");
+    QTest::addColumn<int>("sprache");
+    struct Fall { const char* name; const char* argumente; int sprache; };
+    const Fall faelle[] = {
+        {"none", "", 1},        {"0", "0", 1},           {"1", "1", 0},        {"2", "2", 1},
+        {"3", "3", 0},          {"-1", "-1", 0},         {"-2", "-2", 1},      {"0.5 plus 1 rounds to 2", "0.5", 0},
+        {"1.5 plus 1 rounds to 2", "1.5", 0}, {"2.5 plus 1 rounds to 4", "2.5", 0}, {"1.6 plus 1 rounds to 3", "1.6", 1}, {"-0.5 plus 1 rounds to 0", "-0.5", 0}, {"-3", "-3", 0}, {"-4", "-4", 1}, {"text", "abc", 1},
+        {"number then text", "1 xyz", 0}, {"blanks first", "   1", 0}, {"exponent", "1e1", 1},
+        {"huge", "1e300", 0},
+    };
+    for (const Fall& f : faelle) QTest::newRow(f.name) << QString::fromLatin1(f.argumente) << f.sprache;
+}
+
+void HauptfensterRahmen::startsprache() {
+    QFETCH(QString, argumente);
+    QFETCH(int, sprache);
+    QCOMPARE(StartspracheAusArgumenten(argumente.toStdString()), sprache);
+}
+
+void HauptfensterRahmen::startzustand() {
+    for (int sprache : {0, 1}) {
+        Testfenster f(sprache);
+        f.Laden();
+        const Zustand& z = f.zustand();
+        QCOMPARE(f.windowTitle(), QString::fromUtf8(kTitelOhneDatei[sprache]));
+        QCOMPARE(z.ErkundungsmodusAktiv, 1);
+        QCOMPARE(z.ProjektGeaendert, 0);
+        QCOMPARE(QString::fromStdString(z.Projektpfad), QString::fromLatin1(sprache == 0 ? "Trevolin" : "Trevolyn"));
+        QVERIFY2(f.fragen.empty(), "no question at start-up");
+        for (const char* name : {"Datei_Sichern", "Datei_Sichern_als", "Druck_RAM", "Druck_MikrocodeROM",
+                                 "Erkundungsmodus"}) {
+            QVERIFY2(!Aktiv(f, name), name);
+        }
+        QVERIFY(Aktiv(f, "Mikrocodesimulation"));
+        QVERIFY(Aktiv(f, "Datei_Neu"));
+        QCOMPARE(Aktiv(f, "Sprache_Deutsch"), sprache != 0);
+        QCOMPARE(Aktiv(f, "Sprache_Englisch"), sprache != 1);
+        QCOMPARE(f.Aktion(QStringLiteral("Datei_Sichern"))->shortcut(), QKeySequence(Qt::Key_F2));
+        QVERIFY(!f.TaktgeberAktiv());
+
+        DIAGRAMM_NOETIG(f);
+        // Of the run controls only Reset is enabled; no level is checked.
+        QVERIFY(Aktiv(f, "Grundzustand"));
+        for (const char* name : {"Einzelphasetaste", "Dreiphasentakt", "LoadIncExecZyklus", "Break_Point",
+                                 "Button_Register(0)", "Button_MAR", "Mikrocodespeicher"}) {
+            QVERIFY2(!Aktiv(f, name), name);
+        }
+        for (int stufe = 1; stufe <= 6; ++stufe) QVERIFY(!f.diagramm()->StufeAktiv(stufe));
+    }
+}
+
+void HauptfensterRahmen::menuebeschriftungen() {
+    struct Fall { const char* name; const char* deutsch; const char* englisch; };
+    const Fall faelle[] = {
+        {"Menue_Datei", "&Datei", "&File"},
+        {"Datei_\xC3\x96" "ffnen", "\xC3\x96&" "ffnen ...", "O&pen ..."},
+        {"Datei_Sichern_als", "Speichern &unter ...", "Save &as ..."},
+        {"Druck_RAM", "Drucken &Externes-RAM ...", "Print &External RAM ..."},
+        {"Beenden", "&Beenden", "&Exit"},
+        {"Maschinenbefehl_Menu", "&Maschinenbefehle", "&Machine Codes"},
+        {"Simulationsmodus", "&Simulationsmodus", "&Simulation Mode"},
+        {"Erkundungsmodus", "&Erkundungsmodus", "&Exploration Mode"},
+        {"Simulationsstufe", "Si&mulationsstufe", "Simulation &Level"},
+        {"Sichtbarkeit", "Si&chtbarkeit", "&Visibility"},
+        {"Sprache_Menu", "S&prachen", "&Languages"},
+        {"Sprache_Englisch", "&Englisch", "&English"},
+        {"Helponhelpwindow", "&Hilfe benutzen", "&Using Windows Help"},
+        {"Infosueber", "&Info \xC3\xBC" "ber ...", "&Info about ..."},
+        {"Hilfefenster", "&?", "&?"},
+    };
+    Testfenster f(1);
+    f.Laden();
+    for (int sprache : {0, 1, 0}) {
+        if (sprache == 0) f.SpracheDeutschClick(); else f.SpracheEnglischClick();
+        QCOMPARE(f.zustand().Sprache, sprache);
+        for (const Fall& fall : faelle) {
+            QAction* a = f.Aktion(QString::fromUtf8(fall.name));
+            QVERIFY2(a, fall.name);
+            QCOMPARE(a->text(), QString::fromUtf8(sprache == 0 ? fall.deutsch : fall.englisch));
+        }
+        QCOMPARE(f.windowTitle(), QString::fromUtf8(kTitelOhneDatei[sprache]));
+        QCOMPARE(Aktiv(f, "Sprache_Deutsch"), sprache != 0);
+        QCOMPARE(Aktiv(f, "Sprache_Englisch"), sprache != 1);
+    }
+}
+
+void HauptfensterRahmen::sprachwechselBehaeltZustand() {
+    // With a project the title keeps the path; enabled states and levels stay as they were.
+    Testfenster f(1);
+    f.Laden();
+    f.MikrocodesimulationClick();
+    f.zustand().Projektpfad = "/tmp/projekte/addierer";
+    f.Aktion(QStringLiteral("Druck_RAM"))->setEnabled(false);
+    f.diagramm()->StufeSetzen(1, true);
+    f.SpracheDeutschClick();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Mikrocodesimulator Trevolin2000 [/tmp/projekte/addierer]"));
+    QVERIFY(!Aktiv(f, "Druck_RAM"));
+    QVERIFY(Aktiv(f, "Druck_MikrocodeROM"));
+    QVERIFY(Aktiv(f, "Erkundungsmodus"));
+    QVERIFY(!Aktiv(f, "Mikrocodesimulation"));
+    QCOMPARE(f.zustand().ErkundungsmodusAktiv, 0);
+    QCOMPARE(f.zustand().Projektpfad, std::string("/tmp/projekte/addierer"));
+}
+
+void HauptfensterRahmen::sprachwechselZeigtKopfzeileUndLauf() {
+    Testfenster f(1);
+    f.Laden();
+    DIAGRAMM_NOETIG(f);
+    f.MikrocodesimulationClick();
+    Zustand& z = f.zustand();
+    EndloserZyklus(z);
+    f.maschine().GrundzustandHerstellen();
+    f.maschine().Einzelphase();
+    QCOMPARE(z.Phase, 1);
+    z.AktuellerMikrocodebefehl.Adresse = "01AH";
+
+    f.SpracheDeutschClick();
+    QCOMPARE(FeldAnzeige(f, Feld::Einzelphasetaste), QStringLiteral("Rechenphase Phase &2"));
+    QCOMPARE(FeldAnzeige(f, Feld::Bezeichnung_AktuellerMC),
+             QString::fromUtf8("Mikrocode-Anweisung 01AH f\xC3\xBCr die Phase 2:"));
+
+    // A running cycle keeps its stop caption, now in English; the idle break-point button its start caption.
+    z.AktuellerMikrocodebefehl.Adresse = "000H";
+    f.maschine().LoadIncExecZyklusClick();
+    QCOMPARE(z.ZyklusLaeuft, 1);
+    QVERIFY(f.TaktgeberAktiv());
+    f.SpracheEnglischClick();
+    QCOMPARE(FeldAnzeige(f, Feld::LoadIncExecZyklus), QStringLiteral("Stop &Cycle!"));
+    QCOMPARE(FeldAnzeige(f, Feld::Break_Point), QStringLiteral("&Break Point Run"));
+    QCOMPARE(z.ZyklusLaeuft, 1);
+    QVERIFY(f.TaktgeberAktiv());
+    f.maschine().LaufAnhalten();
+}
+
+void HauptfensterRahmen::modusWechsel() {
+    Testfenster f(1);
+    f.Laden();
+    DIAGRAMM_NOETIG(f);
+    Zustand& z = f.zustand();
+    f.MikrocodesimulationClick();
+    QCOMPARE(z.ErkundungsmodusAktiv, 0);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Microcodesimulator Trevolyn2000 [Trevolyn]"));
+    QVERIFY(f.fragen.empty());
+    QVERIFY(Aktiv(f, "Druck_RAM"));
+    QVERIFY(Aktiv(f, "Druck_MikrocodeROM"));
+    QVERIFY(!Aktiv(f, "Datei_Sichern"));
+    QVERIFY(!Aktiv(f, "Datei_Sichern_als"));
+    QVERIFY(Aktiv(f, "Erkundungsmodus"));
+    QVERIFY(!Aktiv(f, "Mikrocodesimulation"));
+    QVERIFY(Aktiv(f, "Grundzustand"));
+    QVERIFY(!Aktiv(f, "Einzelphasetaste"));
+    for (int stufe = 1; stufe <= 6; ++stufe) QVERIFY(!f.diagramm()->StufeAktiv(stufe));
+
+    // A reset enables saving outside exploration mode.
+    f.maschine().GrundzustandHerstellen();
+    QVERIFY(Aktiv(f, "Datei_Sichern"));
+
+    // Back to exploration mode with unsaved changes: Cancel keeps everything.
+    z.Mikrocode[5].ALUFC = "0000001";
+    z.ProjektGeaendert = 1;
+    f.antworten = {Antwort::Abbrechen};
+    f.ErkundungsmodusClick();
+    QCOMPARE(f.fragen, std::vector<std::string>{"Saving Microcodesimulator files"});
+    QCOMPARE(z.ErkundungsmodusAktiv, 0);
+    QCOMPARE(z.Mikrocode[5].ALUFC, std::string("0000001"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Microcodesimulator Trevolyn2000 [Trevolyn]"));
+
+    // No discards the changes from memory.
+    f.antworten = {Antwort::Nein};
+    f.ErkundungsmodusClick();
+    QCOMPARE(z.ErkundungsmodusAktiv, 1);
+    QCOMPARE(z.Mikrocode[5].ALUFC, std::string("0000000"));
+    QCOMPARE(f.windowTitle(), QString::fromUtf8(kTitelOhneDatei[1]));
+    QVERIFY(!Aktiv(f, "Erkundungsmodus"));
+    QVERIFY(Aktiv(f, "Mikrocodesimulation"));
+    for (const char* name : {"Datei_Sichern", "Datei_Sichern_als", "Druck_RAM", "Druck_MikrocodeROM"}) {
+        QVERIFY2(!Aktiv(f, name), name);
+    }
+
+    // Microcode simulation from the menu starts from fresh tables.
+    z.Mnemoniks[7] = FesteBreite("ALT", kMnemonikBreite);
+    f.MikrocodesimulationClick();
+    QCOMPARE(OhneEndLeerzeichen(z.Mnemoniks[7]), std::string("Opcode 07H"));
+}
+
+void HauptfensterRahmen::moduswechselHaeltLaufAn() {
+    // Entering either mode first stops a timed run, even when the save question is cancelled.
+    struct Fall { bool zurErkundung; Antwort antwort; };
+    const Fall faelle[] = {{true, Antwort::Abbrechen}, {true, Antwort::Nein}, {false, Antwort::Nein}};
+    for (const Fall& fall : faelle) {
+        Testfenster f(1);
+        f.Laden();
+        f.MikrocodesimulationClick();
+        Zustand& z = f.zustand();
+        EndloserZyklus(z);
+        f.maschine().GrundzustandHerstellen();
+        f.maschine().LoadIncExecZyklusClick();
+        QVERIFY(f.TaktgeberAktiv());
+        z.ProjektGeaendert = 1;
+        f.antworten = {fall.antwort};
+        if (fall.zurErkundung) f.ErkundungsmodusClick(); else f.MikrocodesimulationClick();
+        QVERIFY(!f.TaktgeberAktiv());
+        QCOMPARE(z.ZyklusLaeuft, 0);
+        QCOMPARE(z.ProgrammLaeuft, 0);
+        QCOMPARE(FeldAnzeige(f, Feld::LoadIncExecZyklus).contains(QStringLiteral("Stop")), false);
+        QTest::qWait(30);
+        QVERIFY(!f.TaktgeberAktiv());
+    }
+}
+
+void HauptfensterRahmen::beenden_data() {
+    QTest::addColumn<int>("sprache");
+    QTest::addColumn<bool>("simulation");
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<QList<int>>("antworten");
+    QTest::addColumn<QStringList>("fragen");
+    QTest::addColumn<int>("beendet");
+    const int ja = static_cast<int>(Antwort::Ja), nein = static_cast<int>(Antwort::Nein),
+              abbrechen = static_cast<int>(Antwort::Abbrechen);
+    const QString quit = QStringLiteral("Quit Microcodesimulator");
+    const QString sichern = QStringLiteral("Saving Microcodesimulator files");
+    QTest::newRow("exploration, yes") << 1 << false << true << QList<int>{ja} << QStringList{quit} << 1;
+    QTest::newRow("exploration, no") << 1 << false << true << QList<int>{nein} << QStringList{quit} << 0;
+    QTest::newRow("German exploration, yes") << 0 << false << false << QList<int>{ja}
+                                             << QStringList{QStringLiteral("Mikrocodesimulator verlassen")} << 1;
+    QTest::newRow("unchanged project") << 1 << true << false << QList<int>{ja} << QStringList{quit} << 1;
+    QTest::newRow("changed, cancel") << 1 << true << true << QList<int>{abbrechen} << QStringList{sichern} << 0;
+    QTest::newRow("changed, no, no") << 1 << true << true << QList<int>{nein, nein} << QStringList{sichern, quit} << 0;
+    QTest::newRow("changed, no, yes") << 1 << true << true << QList<int>{nein, ja} << QStringList{sichern, quit} << 1;
+}
+
+void HauptfensterRahmen::beenden() {
+    QFETCH(int, sprache);
+    QFETCH(bool, simulation);
+    QFETCH(bool, geaendert);
+    QFETCH(QList<int>, antworten);
+    QFETCH(QStringList, fragen);
+    QFETCH(int, beendet);
+    Testfenster f(sprache);
+    f.Laden();
+    if (simulation) f.MikrocodesimulationClick();
+    f.zustand().ProjektGeaendert = geaendert ? 1 : 0;
+    for (int a : antworten) f.antworten.push_back(static_cast<Antwort>(a));
+    f.show();
+    f.close();
+    QStringList gefragt;
+    for (const std::string& t : f.fragen) gefragt << QString::fromStdString(t);
+    QCOMPARE(gefragt, fragen);
+    QCOMPARE(f.beendet, beendet);
+    QCOMPARE(f.isVisible(), beendet == 0);
+    const bool quitGefragt = gefragt.last() == QLatin1String("Quit Microcodesimulator") ||
+                             gefragt.last() == QLatin1String("Mikrocodesimulator verlassen");
+    if (!quitGefragt) return;
+    const std::string text = f.fragetexte.back();
+    if (sprache == 0) {
+        QCOMPARE(QString::fromStdString(text), QString::fromUtf8("Waaas?! - jetzt schon aufh\xC3\xB6ren?\r\n War doch soooo sch\xC3\xB6n!"));
+    } else {
+        QCOMPARE(QString::fromStdString(text), QStringLiteral("Whaaat?! - do you really want to quit?\r\n It was so funny, wasn't it?"));
+    }
+    // The changes stay unsaved when the user said No.
+    if (geaendert && simulation) QCOMPARE(f.zustand().ProjektGeaendert, 1);
+}
+
+void HauptfensterRahmen::beendenMitSichern() {
+    // Yes in the save question writes the project; No in the quit question keeps the program running.
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    Testfenster f(1);
+    f.Laden();
+    f.MikrocodesimulationClick();
+    const std::string basis = (ordner.path() + QStringLiteral("/projekt")).toStdString();
+    f.zustand().Projektpfad = basis;
+    f.zustand().Mnemoniks[3] = FesteBreite("LOAD-INC-EXECUTE", kMnemonikBreite);
+    f.zustand().ProjektGeaendert = 1;
+    f.antworten = {Antwort::Ja, Antwort::Nein};
+    f.show();
+    f.close();
+    QCOMPARE(f.fragen, (std::vector<std::string>{"Saving Microcodesimulator files", "Quit Microcodesimulator"}));
+    QCOMPARE(f.beendet, 0);
+    QCOMPARE(f.zustand().ProjektGeaendert, 0);
+    for (const char* endung : {".ROM", ".RAM", ".MNE", ".BES"}) {
+        QVERIFY2(QFile::exists(QString::fromStdString(basis) + QLatin1String(endung)), endung);
+    }
+}
+
+void HauptfensterRahmen::escapeNurMitPowerblock() {
+    Testfenster f(1);
+    f.Laden();
+    DIAGRAMM_NOETIG(f);
+    f.show();
+    f.activateWindow();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY2(f.fragen.empty(), "the power block is hidden: Escape does nothing");
+    QAction* power = f.Aktion(QStringLiteral("Power_Reset"));
+    QVERIFY(power);
+    power->trigger();
+    QWidget* aus = f.diagramm()->Steuerelement(QStringLiteral("Offschalter"));
+    QVERIFY(aus && aus->isVisibleTo(&f));
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QCOMPARE(f.fragen, std::vector<std::string>{"Quit Microcodesimulator"});
+    QCOMPARE(f.beendet, 0);
+}
+
+void HauptfensterRahmen::wartenBedientKeineEingabe() {
+    Testfenster f(1);
+    f.Laden();
+    f.show();
+    bool weckerGelaufen = false;
+    QTimer::singleShot(20, &f, [&] { weckerGelaufen = true; });
+    // A close request during the wait is served only after it.
+    QTimer::singleShot(40, &f, [&] { f.close(); });
+    QElapsedTimer uhr;
+    uhr.start();
+    const std::clock_t rechenzeit = std::clock();
+    f.Warten(15);
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - rechenzeit) / CLOCKS_PER_SEC;
+    QVERIFY2(uhr.elapsed() >= 150, "waits the whole delay");
+    QVERIFY2(uhr.elapsed() < 1000, "and not much longer");
+    QVERIFY2(weckerGelaufen, "timers and repaints go on during the wait");
+    QVERIFY2(cpuMs < 75.0, qPrintable(QStringLiteral("the wait does not spin (%1 ms CPU)").arg(cpuMs)));
+    QVERIFY2(f.fragen.empty(), "no question during the wait");
+    QTRY_COMPARE(f.fragen.size(), std::size_t{1});
+    QCOMPARE(f.fragen.front(), std::string("Quit Microcodesimulator"));
+    // With 0 the wait returns at once.
+    uhr.restart();
+    f.Warten(0);
+    QVERIFY(uhr.elapsed() < 10);
+}
+
+void HauptfensterRahmen::grundzustandUndPhase() {
+    Testfenster f(1);
+    f.Laden();
+    DIAGRAMM_NOETIG(f);
+    f.MikrocodesimulationClick();
+    Zustand& z = f.zustand();
+    // Microinstruction 000H: R1 and R2 onto the X and Y buses.
+    z.Mikrocode[0].XBus = "01000000";
+    z.Mikrocode[0].YBus = "00100000";
+    f.diagramm()->StufeSetzen(1, true);
+    f.show();
+    QWidget* reset = f.diagramm()->Steuerelement(QStringLiteral("Grundzustand"));
+    QVERIFY(reset);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(z.Phase, 3);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(FeldAnzeige(f, AllzweckregisterFeld(i)),
+                 QString::fromStdString(HexText(z.AllzweckregisterWert[static_cast<std::size_t>(i)], 8)));
+    }
+    QCOMPARE(FeldAnzeige(f, Feld::X_Register), QString::fromStdString(HexText(z.XWert, 8)));
+    QCOMPARE(FeldAnzeige(f, Feld::Einzelphasetaste), QStringLiteral("Get Phase &1"));
+    QCOMPARE(FeldAnzeige(f, Feld::Bezeichnung_AktuellerMC), QStringLiteral("Microcode Instruction 000H in Phase 1:"));
+    QCOMPARE(FeldAnzeige(f, Feld::X_Bus), QStringLiteral("01000000"));
+    QVERIFY(Aktiv(f, "Einzelphasetaste"));
+    QVERIFY(Aktiv(f, "Datei_Sichern"));
+
+    QWidget* phase = f.diagramm()->Steuerelement(QStringLiteral("Einzelphasetaste"));
+    QVERIFY(phase);
+    QTest::mouseClick(phase, Qt::LeftButton);
+    QCOMPARE(z.Phase, 1);
+    QCOMPARE(z.XWert, z.AllzweckregisterWert[1]);
+    QCOMPARE(z.YWert, z.AllzweckregisterWert[2]);
+    QCOMPARE(FeldAnzeige(f, Feld::X_Register), QString::fromStdString(HexText(z.AllzweckregisterWert[1], 8)));
+    QCOMPARE(FeldAnzeige(f, Feld::Y_Register), QString::fromStdString(HexText(z.AllzweckregisterWert[2], 8)));
+    QCOMPARE(FeldAnzeige(f, Feld::Einzelphasetaste), QStringLiteral("Calculate Phase &2"));
+    QCOMPARE(FeldAnzeige(f, Feld::Bezeichnung_AktuellerMC), QStringLiteral("Microcode Instruction 000H in Phase 2:"));
+}
+
+QTEST_MAIN(HauptfensterRahmen)
+#include "hauptfenster_rahmen.moc"
