@@ -54,13 +54,41 @@ std::string ZahlInSystemzahlMitVorzeichen(double wert, int basis, int breite) {
         }
     }
 
-    const double b = basis;
     bool null = true;
-    for (int i = breite - 1; i >= 0 && v > 0; --i) {
-        const double d = std::fmod(v, b);
-        text[static_cast<std::size_t>(i)] = static_cast<char>(d);
-        if (d != 0) null = false;
-        v = (v - d) / b;
+    if ((basis & (basis - 1)) == 0) {
+        // A power of two as base: v - d and its quotient by the base are exact in binary floating
+        // point.
+        const double b = basis;
+        for (int i = breite - 1; i >= 0 && v > 0; --i) {
+            const double d = std::fmod(v, b);
+            text[static_cast<std::size_t>(i)] = static_cast<char>(d);
+            if (d != 0) null = false;
+            v = (v - d) / b;
+        }
+    } else {
+        // Any other base: v = m x 2^e with a whole m below 2^53. The low-order digits of m, then e
+        // doublings of the digit text, each dropping what passes the width: at most 1024 doublings.
+        int e = 0;
+        const double bruch = std::frexp(v, &e);
+        long long m = static_cast<long long>(std::ldexp(bruch, 53));
+        e -= 53;
+        if (e < 0) {  // v below 2^53: m holds v times a power of two
+            m >>= -e;
+            e = 0;
+        }
+        for (int i = breite - 1; i >= 0 && m > 0; --i) {
+            text[static_cast<std::size_t>(i)] = static_cast<char>(m % basis);
+            m /= basis;
+        }
+        for (; e > 0; --e) {
+            int uebertrag = 0;
+            for (int i = breite - 1; i >= 0; --i) {
+                const int c = 2 * text[static_cast<std::size_t>(i)] + uebertrag;
+                uebertrag = c / basis;
+                text[static_cast<std::size_t>(i)] = static_cast<char>(c % basis);
+            }
+        }
+        for (char d : text) null = null && d == 0;
     }
     if (negativ && !null) {
         // Radix complement: basis - 1 - d for every digit, then add 1.

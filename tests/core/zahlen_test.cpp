@@ -48,6 +48,13 @@ TEST(Zahlen, ZahlInSystemzahlMitVorzeichen) {
         {kNaN, 2, 4, "0000"},
         {-0.0, 16, 2, "00"},
         {5, 16, 0, ""},
+        // Decimal digits of values beyond 2^62 are the exact remainder, as for every other base.
+        {9223372036854775808.0, 10, 10, "6854775808"},     // 2^63
+        {-9223372036854775808.0, 10, 10, "3145224192"},    // its ten's complement
+        {18446744065119617025.0, 10, 10, "5119617024"},    // (2^32-1)^2 as double, a MUL result
+        {18446744073709551616.0, 10, 20, "18446744073709551616"},  // 2^64 in 20 digits
+        {1e300, 10, 12, "459400540160"},                   // the low digits of the double 1e300
+        {9223372036854775808.0, 3, 4, "0222"},            // 2^63 mod 81 = 26
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(ZahlInSystemzahlMitVorzeichen(f.wert, f.basis, f.breite), f.text)
