@@ -125,6 +125,9 @@ private slots:
     void escapeNurMitPowerblock();
     void wartenBedientKeineEingabe();
     void grundzustandUndPhase();
+    void einstiegUebergabe();
+    void editorenBeimMinimieren();
+    void dateifilter();
 };
 
 void HauptfensterRahmen::startsprache_data() {
@@ -493,6 +496,80 @@ void HauptfensterRahmen::grundzustandUndPhase() {
     QCOMPARE(FeldAnzeige(f, Feld::Y_Register), QString::fromStdString(HexText(z.AllzweckregisterWert[2], 8)));
     QCOMPARE(FeldAnzeige(f, Feld::Einzelphasetaste), QStringLiteral("Calculate Phase &2"));
     QCOMPARE(FeldAnzeige(f, Feld::Bezeichnung_AktuellerMC), QStringLiteral("Microcode Instruction 000H in Phase 2:"));
+}
+
+void HauptfensterRahmen::einstiegUebergabe() {
+    // The start window speaks the start language and hands over once, after one second.
+    for (int sprache : {0, 1}) {
+        int weiter = 0;
+        bool sichtbarBeimWeiter = false;
+        Einstieg e(sprache, [&] {
+            ++weiter;
+            sichtbarBeimWeiter = e.isVisible();
+        });
+        e.show();
+        auto* name = e.findChild<QLabel*>(QStringLiteral("ProgrammNameLabel"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), QString::fromLatin1(sprache == 0 ? "Mikrocodesimulator Trevolin2000"
+                                                                 : "Microcodesimulator Trevolyn2000"));
+        auto* gruss = e.findChild<QLabel*>(QStringLiteral("Herzlich1Label"));
+        QVERIFY(gruss);
+        QCOMPARE(gruss->text(), QString::fromLatin1(sprache == 0 ? "Herzlich willkommen im ..." : "Welcome to the ..."));
+        QTest::qWait(800);
+        QCOMPARE(weiter, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(weiter, 1, 1000);
+        QVERIFY2(sichtbarBeimWeiter, "the start window stays on the screen while the main window loads");
+        QVERIFY(!e.isVisible());
+        QTest::qWait(1100);
+        QCOMPARE(weiter, 1);
+    }
+}
+
+namespace {
+
+// Three plain windows standing in for the editor windows.
+class Editorattrappe : public Editorfenster {
+public:
+    using Editorfenster::Editorfenster;
+    QWidget fenster[3];
+    QWidget* Geladen(Fenster f) const override { return const_cast<QWidget*>(&fenster[static_cast<int>(f)]); }
+};
+
+}  // namespace
+
+void HauptfensterRahmen::editorenBeimMinimieren() {
+    Testfenster f(1);
+    f.Laden();
+    auto attrappe = std::make_unique<Editorattrappe>(f.zustand());
+    Editorattrappe* e = attrappe.get();
+    f.EditorenSetzen(std::move(attrappe));
+    f.show();
+    e->fenster[0].show();
+    e->fenster[1].show();
+    e->fenster[1].showMinimized();
+    // fenster[2] was never shown.
+    f.setWindowState(Qt::WindowMinimized);
+    for (QWidget& w : e->fenster) QVERIFY(!w.isVisible());
+    f.setWindowState(Qt::WindowNoState);
+    QVERIFY(e->fenster[0].isVisible());
+    QVERIFY(e->fenster[0].windowState() & Qt::WindowMinimized);
+    QVERIFY(e->fenster[1].isVisible());
+    QVERIFY(e->fenster[1].windowState() & Qt::WindowMinimized);
+    QVERIFY2(!e->fenster[2].isVisible(), "a window the user never opened does not appear");
+}
+
+void HauptfensterRahmen::dateifilter() {
+    struct Fall { const char* filter; QStringList erwartet; };
+    const Fall faelle[] = {
+        {"Trevolin 2.0 (*.ROM)|*.ROM", {QStringLiteral("Trevolin 2.0 (*.ROM)")}},
+        {"Trevolin 2.0 (*.ROM)|*.ROM|Trevolin 1.2 (*.IDX)|*.IDX",
+         {QStringLiteral("Trevolin 2.0 (*.ROM)"), QStringLiteral("Trevolin 1.2 (*.IDX)")}},
+        {"Texte|*.TXT;*.LST", {QStringLiteral("Texte (*.TXT *.LST)")}},
+        {"", {}},
+    };
+    for (const Fall& fall : faelle) {
+        QCOMPARE(Mikrocodesimulator::DateifilterUmwandeln(fall.filter), fall.erwartet);
+    }
 }
 
 QTEST_MAIN(HauptfensterRahmen)
