@@ -50,9 +50,12 @@ public:
     QMenu* SichtbarkeitMenue();
     QAction* LinienanimationAktion();
 
-    // The simulation level that is checked (1 to 6), and a direct check of one level.
+    // True when the level item `stufe` (1 to 6, menu order) has its check mark.
     bool StufeAktiv(int stufe) const;
+    // Sets or clears the check mark of one level item (1 to 6), showing or hiding nothing.
     void StufeSetzen(int stufe, bool an);
+    // The Click event of `Registerbezeichnung`: asks, then writes the element names.
+    void RegisterbezeichnungClick();
     // The value field of a machine field (nullptr for fields that are not value fields).
     QWidget* FeldWidget(Feld feld) const;
 

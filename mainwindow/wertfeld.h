@@ -1,0 +1,70 @@
+// The small widgets of the datapath diagram: value fields and labels, frames and ALU pictures.
+// Each paints itself; a text or colour change repaints only the widget itself, and only when
+// something changed.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace trevolin {
+
+// A value field or static label: a filled box with an optional single border and one line of text.
+class Wertfeld : public QWidget {
+    Q_OBJECT
+public:
+    explicit Wertfeld(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+    void setAlignment(Qt::Alignment ausrichtung);
+    Qt::Alignment alignment() const { return ausrichtung_; }
+    // An invalid colour leaves the background transparent.
+    void setHintergrund(const QColor& farbe);
+    QColor hintergrund() const { return hintergrund_; }
+    void setTextfarbe(const QColor& farbe);
+    QColor textfarbe() const { return textfarbe_; }
+    void setRand(bool rand);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    QString text_;
+    Qt::Alignment ausrichtung_ = Qt::AlignCenter;
+    QColor hintergrund_;
+    QColor textfarbe_ = Qt::black;
+    bool rand_ = true;
+};
+
+// A grey frame with its caption in the top border.
+class Rahmen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Rahmen(QWidget* parent = nullptr);
+    void setTitel(const QString& titel);
+    const QString& titel() const { return titel_; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    QString titel_;
+};
+
+// A picture box with the ALU symbol: a light grey trapezoid with a V-shaped notch in the middle of
+// its wide side. Pointing down: wide side on top (two inputs from above, output below).
+class ALUBild : public QWidget {
+    Q_OBJECT
+public:
+    ALUBild(bool nachUnten, QWidget* parent = nullptr);
+    bool nachUnten() const { return nachUnten_; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    bool nachUnten_;
+};
+
+}  // namespace trevolin
