@@ -1,13 +1,21 @@
 // The about box and the printer set-up of the help and file menus.
 #pragma once
 
+class QPrinter;
 class QWidget;
 
 namespace trevolin {
 
-// Shows the about box `Information` modally in language `sprache`.
+// Shows the about box `Information` modally in language `sprache`. It is built anew for every
+// showing, so its texts follow the language of the moment and its heading starts visible.
 void InformationZeigen(QWidget* fenster, int sprache);
-// Shows the printer set-up dialog (`Druckereinstellung`).
+
+// Shows the printer set-up dialog (`Druckereinstellung`): the printer dialog in its set-up form.
+// What the user chooses there is kept in `Drucker()`; cancelling changes nothing.
 void DruckereinstellungZeigen(QWidget* fenster, int sprache);
+
+// The program's printer: chosen in the printer set-up, used by the printed listings. It lives as
+// long as the program.
+QPrinter& Drucker();
 
 }  // namespace trevolin
