@@ -489,6 +489,17 @@ private:
     bool& laeuft_;
     bool vorher_;
 };
+// A run that cannot start for want of its segment: the box in the current language, then one
+// three-phase step, and no run.
+void OhneLaufEinTakt(Maschine& m, const char* titelDe, const char* textDe, const char* titelEn,
+                     const char* textEn) {
+    Zustand& z = m.zustand();
+    if (z.Sprache == 0) m.dialoge().Meldung(Symbol::Information, titelDe, textDe);
+    else if (z.Sprache == 1) m.dialoge().Meldung(Symbol::Information, titelEn, textEn);
+    m.DreiphasentaktAusfuehren();
+    m.uhr().TaktgeberAktivieren(false);
+    z.Haltadresse = 0;
+}
 }  // namespace
 
 void Maschine::EinzelphaseAusfuehren() {
@@ -547,18 +558,12 @@ void Maschine::LoadIncExecZyklusClick() {
         z_.Haltadresse = 4 * s;
         return;
     }
-    if (z_.Sprache == 0) {
-        dialoge_.Meldung(Symbol::Information, "Kein Zyklus gefunden!",
-                         "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
-                         "'LOAD-INC-EXECUTE' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt abgearbeitet!");
-    } else if (z_.Sprache == 1) {
-        dialoge_.Meldung(Symbol::Information, "No cycle was found!",
-                         "The Microcodesimulator could not find a segment which contains the mnemonic "
-                         "'LOAD-INC-EXECUTE'! Sorry, only a 3-phase tact will be performed!");
-    }
-    DreiphasentaktAusfuehren();
-    uhr_.TaktgeberAktivieren(false);
-    z_.Haltadresse = 0;
+    OhneLaufEinTakt(*this, "Kein Zyklus gefunden!",
+                    "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
+                    "'LOAD-INC-EXECUTE' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt abgearbeitet!",
+                    "No cycle was found!",
+                    "The Microcodesimulator could not find a segment which contains the mnemonic "
+                    "'LOAD-INC-EXECUTE'! Sorry, only a 3-phase tact will be performed!");
 }
 
 void Maschine::BreakPointClick() {
@@ -569,21 +574,14 @@ void Maschine::BreakPointClick() {
         Zeige(Feld::Break_Point, BreakPointTasteText(LaufText::Angehalten));
         return;
     }
-    const bool deutsch = z_.Sprache == 0;
     if (FetchSegment(z_) < 0) {
-        if (deutsch) {
-            dialoge_.Meldung(Symbol::Information, "Kein Zyklus gefunden!",
-                             "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
-                             "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enth\xC3\xA4lt! Deshalb wird nur ein "
-                             "3-Phasentakt abgearbeitet!");
-        } else {
-            dialoge_.Meldung(Symbol::Information, "No cycle found!",
-                             "The Microcodesimulator has not found a segment, which mnemonic has got the "
-                             "substring 'LOAD-INC-EXECUTE'! Thus, only a 3-phase-tact is going on!");
-        }
-        DreiphasentaktAusfuehren();
-        uhr_.TaktgeberAktivieren(false);
-        z_.Haltadresse = 0;
+        OhneLaufEinTakt(*this, "Kein Zyklus gefunden!",
+                        "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
+                        "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enth\xC3\xA4lt! Deshalb wird nur ein "
+                        "3-Phasentakt abgearbeitet!",
+                        "No cycle found!",
+                        "The Microcodesimulator has not found a segment, which mnemonic has got the "
+                        "substring 'LOAD-INC-EXECUTE'! Thus, only a 3-phase-tact is going on!");
         return;
     }
     const int b = BreakSegment(z_);
@@ -595,19 +593,13 @@ void Maschine::BreakPointClick() {
         z_.Haltadresse = 4 * b;
         return;
     }
-    if (deutsch) {
-        dialoge_.Meldung(Symbol::Information, "Kein Break-Point gefunden!",
-                         "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
-                         "'BREAK', 'HALT' bzw. 'STOP' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt "
-                         "abgearbeitet!");
-    } else {
-        dialoge_.Meldung(Symbol::Information, "No break-point-segment found!",
-                         "The Microcodesimulator has not found a segment, which mnemonic has got the substring "
-                         "'BREAK', 'HALT' or 'STOP'! Thus, only a 3-phase-tact is going on!");
-    }
-    DreiphasentaktAusfuehren();
-    uhr_.TaktgeberAktivieren(false);
-    z_.Haltadresse = 0;
+    OhneLaufEinTakt(*this, "Kein Break-Point gefunden!",
+                    "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
+                    "'BREAK', 'HALT' bzw. 'STOP' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt "
+                    "abgearbeitet!",
+                    "No break-point-segment found!",
+                    "The Microcodesimulator has not found a segment, which mnemonic has got the substring "
+                    "'BREAK', 'HALT' or 'STOP'! Thus, only a 3-phase-tact is going on!");
 }
 
 void Maschine::TaktgeberTick() {

@@ -109,14 +109,33 @@ TEST(Takt, FehlendeSegmenteMeldenUndMachenEinenTakt) {
         bool zyklus;        // cycle button, else break-point button
         bool fetch, brk;    // which segments exist
         const char* titel;
+        const char* text;
     };
+    const char* const kZyklusDe =
+        "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
+        "'LOAD-INC-EXECUTE' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt abgearbeitet!";
+    const char* const kZyklusEn =
+        "The Microcodesimulator could not find a segment which contains the mnemonic 'LOAD-INC-EXECUTE'! "
+        "Sorry, only a 3-phase tact will be performed!";
+    const char* const kBreakZyklusDe =
+        "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
+        "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt abgearbeitet!";
+    const char* const kBreakZyklusEn =
+        "The Microcodesimulator has not found a segment, which mnemonic has got the substring "
+        "'LOAD-INC-EXECUTE'! Thus, only a 3-phase-tact is going on!";
+    const char* const kBreakDe =
+        "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung 'BREAK', 'HALT' "
+        "bzw. 'STOP' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt abgearbeitet!";
+    const char* const kBreakEn =
+        "The Microcodesimulator has not found a segment, which mnemonic has got the substring 'BREAK', "
+        "'HALT' or 'STOP'! Thus, only a 3-phase-tact is going on!";
     const Fall faelle[] = {
-        {0, true, false, false, "Kein Zyklus gefunden!"},
-        {1, true, false, true, "No cycle was found!"},
-        {0, false, false, true, "Kein Zyklus gefunden!"},
-        {1, false, false, false, "No cycle found!"},
-        {0, false, true, false, "Kein Break-Point gefunden!"},
-        {1, false, true, false, "No break-point-segment found!"},
+        {0, true, false, false, "Kein Zyklus gefunden!", kZyklusDe},
+        {1, true, false, true, "No cycle was found!", kZyklusEn},
+        {0, false, false, true, "Kein Zyklus gefunden!", kBreakZyklusDe},
+        {1, false, false, false, "No cycle found!", kBreakZyklusEn},
+        {0, false, true, false, "Kein Break-Point gefunden!", kBreakDe},
+        {1, false, true, false, "No break-point-segment found!", kBreakEn},
     };
     for (const Fall& f : faelle) {
         Taktstand p(f.sprache);
@@ -130,6 +149,7 @@ TEST(Takt, FehlendeSegmenteMeldenUndMachenEinenTakt) {
         SCOPED_TRACE(f.titel);
         ASSERT_EQ(p.dialoge.meldungen.size(), 1u);
         EXPECT_EQ(p.dialoge.meldungen[0].titel, f.titel);
+        EXPECT_EQ(p.dialoge.meldungen[0].text, f.text);
         EXPECT_EQ(p.dialoge.meldungen[0].symbol, Symbol::Information);
         EXPECT_EQ(p.uhr.wartezeiten.size(), 3u);
         EXPECT_FALSE(p.uhr.aktiv);
