@@ -4,14 +4,13 @@
 #include "mikrocodesimulator.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <memory>
 
 int main(int argc, char* argv[]) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
     app.setWindowIcon(trevolin::ProgrammIcon());
 
     const QStringList argumente = app.arguments().mid(1);

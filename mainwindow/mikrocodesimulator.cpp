@@ -308,7 +308,10 @@ void Mikrocodesimulator::Fenstertitel(const std::string& titel) { setWindowTitle
 
 void Mikrocodesimulator::AllesEinblenden() {
     diagramm_->AllesEinblenden();
-    for (int stufe = 1; stufe <= 6; ++stufe) diagramm_->StufeSetzen(stufe, true);
+    for (const char* name : {"R0_7", "ALU_Register", "ALU_Reg_RAM", "ALU_Reg_RAM_ROM", "ALU_Reg_RAM_ROM_Adresse",
+                             "Komplette_CPU"}) {
+        if (QAction* a = Aktion(QString::fromLatin1(name))) a->setChecked(true);
+    }
 }
 
 void Mikrocodesimulator::RAMZeileWaehlen(int zeile) { editoren_->RAMZeileWaehlen(zeile); }

@@ -224,8 +224,14 @@ void HauptfensterRahmen::sprachwechselBehaeltZustand() {
     f.MikrocodesimulationClick();
     f.zustand().Projektpfad = "/tmp/projekte/addierer";
     f.Aktion(QStringLiteral("Druck_RAM"))->setEnabled(false);
-    f.diagramm()->StufeSetzen(1, true);
+    QAction* register0bis7 = f.Aktion(QStringLiteral("R0_7"));
+    if (register0bis7) register0bis7->trigger();
     f.SpracheDeutschClick();
+    if (register0bis7) {
+        QVERIFY(register0bis7->isChecked());
+        QVERIFY(f.diagramm()->StufeAktiv(1));
+        QVERIFY(!f.diagramm()->StufeAktiv(2));
+    }
     QCOMPARE(f.windowTitle(), QStringLiteral("Mikrocodesimulator Trevolin2000 [/tmp/projekte/addierer]"));
     QVERIFY(!Aktiv(f, "Druck_RAM"));
     QVERIFY(Aktiv(f, "Druck_MikrocodeROM"));
@@ -422,6 +428,7 @@ void HauptfensterRahmen::escapeNurMitPowerblock() {
     DIAGRAMM_NOETIG(f);
     f.show();
     f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     QTest::keyClick(&f, Qt::Key_Escape);
     QVERIFY2(f.fragen.empty(), "the power block is hidden: Escape does nothing");
     QAction* power = f.Aktion(QStringLiteral("Power_Reset"));
@@ -469,7 +476,7 @@ void HauptfensterRahmen::grundzustandUndPhase() {
     // Microinstruction 000H: R1 and R2 onto the X and Y buses.
     z.Mikrocode[0].XBus = "01000000";
     z.Mikrocode[0].YBus = "00100000";
-    f.diagramm()->StufeSetzen(1, true);
+    f.Aktion(QStringLiteral("R0_7"))->trigger();
     f.show();
     QWidget* reset = f.diagramm()->Steuerelement(QStringLiteral("Grundzustand"));
     QVERIFY(reset);
