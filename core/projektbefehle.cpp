@@ -126,6 +126,18 @@ bool ProjektSpeichern(Maschine& m, const std::string& basis, bool markeLoeschen,
     return true;
 }
 
+// Writes the project under `basis` while the hourglass shows; a failure is shown in an error box.
+bool MitSanduhrSpeichern(Maschine& m, const std::string& basis, bool markeLoeschen) {
+    Dateifehler f;
+    bool gut = false;
+    {
+        auto sanduhr = m.dialoge().SanduhrZeigen();
+        gut = ProjektSpeichern(m, basis, markeLoeschen, f);
+    }
+    if (!gut) FehlerZeigen(m, Vorgang::Sichern, f);
+    return gut;
+}
+
 // The controls of a freshly created or opened project: everything waits for the first reset.
 void FrischesProjektSteuerung(Anzeige& a) {
     static const char* const kAus[] = {
@@ -145,9 +157,15 @@ void FrischesProjektSteuerung(Anzeige& a) {
     a.Aktivieren("Mikrocodesimulation", false);
 }
 
-// What New and Open do after the project has replaced the machine's tables.
-void ProjektUebernommen(Maschine& m) {
+// What New and Open do once the project is sound: its tables replace the machine's, `basis` names
+// it, and the window shows a fresh project.
+void ProjektUebernehmen(Maschine& m, Projektabbild& p, const std::string& basis) {
     Zustand& z = m.zustand();
+    z.MikrocodeBemerkungen = std::move(p.Bemerkungen);
+    z.RAMSpeicher = p.RAMSpeicher;
+    z.Mikrocode = std::move(p.Mikrocode);
+    z.Mnemoniks = std::move(p.Mnemoniks);
+    z.Projektpfad = basis;
     Anzeige& a = m.anzeige();
     a.EditorenVerwerfen();
     a.Fenstertitel(ProjektFenstertitel(z));
@@ -169,17 +187,8 @@ bool SichernUnter(Maschine& m) {
         FehlerZeigen(m, Vorgang::Sichern, KeinDateiname(name));
         return false;
     }
-    Dateifehler f;
-    bool gut = false;
-    {
-        auto sanduhr = m.dialoge().SanduhrZeigen();
-        // A marker beside the new name would make the next Open read these files in the older layout.
-        gut = ProjektSpeichern(m, d.basis, true, f);
-    }
-    if (!gut) {
-        FehlerZeigen(m, Vorgang::Sichern, f);
-        return false;
-    }
+    // A marker beside the new name would make the next Open read these files in the older layout.
+    if (!MitSanduhrSpeichern(m, d.basis, true)) return false;
     z.Projektpfad = d.basis;
     z.ProjektGeaendert = 0;
     m.anzeige().Fenstertitel(ProjektFenstertitel(z));
@@ -207,16 +216,7 @@ int AenderungenSichern(Maschine& m) {
     if (antwort == Antwort::Nein) return 1;
     if (antwort != Antwort::Ja) return 0;
     if (ProjektOhneNamen(z)) return SichernUnter(m) ? 1 : 0;
-    Dateifehler f;
-    bool gut = false;
-    {
-        auto sanduhr = m.dialoge().SanduhrZeigen();
-        gut = ProjektSpeichern(m, z.Projektpfad, true, f);
-    }
-    if (!gut) {
-        FehlerZeigen(m, Vorgang::Sichern, f);
-        return 0;
-    }
+    if (!MitSanduhrSpeichern(m, z.Projektpfad, true)) return 0;
     z.ProjektGeaendert = 0;
     return 1;
 }
@@ -243,12 +243,7 @@ void DateiNeu(Maschine& m) {
         FehlerZeigen(m, Vorgang::Anlegen, f);
         return;
     }
-    z.MikrocodeBemerkungen = std::move(neu->Bemerkungen);
-    z.RAMSpeicher = neu->RAMSpeicher;
-    z.Mikrocode = std::move(neu->Mikrocode);
-    z.Mnemoniks = std::move(neu->Mnemoniks);
-    z.Projektpfad = d.basis;
-    ProjektUebernommen(m);
+    ProjektUebernehmen(m, *neu, d.basis);
 }
 
 void DateiOeffnen(Maschine& m) {
@@ -290,13 +285,8 @@ void DateiOeffnen(Maschine& m) {
         FehlerZeigen(m, Vorgang::Oeffnen, f);
         return;
     }
-    z.MikrocodeBemerkungen = std::move(p->Bemerkungen);
-    z.RAMSpeicher = p->RAMSpeicher;
-    z.Mikrocode = std::move(p->Mikrocode);
-    z.Mnemoniks = std::move(p->Mnemoniks);
-    z.Projektpfad = d.basis;
+    ProjektUebernehmen(m, *p, d.basis);
     z.Dateiendung = endung;
-    ProjektUebernommen(m);
 
     if (layout == Layout::Alt) {
         const bool markeDa = ProjektdateiVorhanden(z.Projektpfad, "IDX");
@@ -328,20 +318,13 @@ void DateiSichern(Maschine& m) {
         SichernUnter(m);
         return;
     }
-    auto sanduhr = m.dialoge().SanduhrZeigen();
-    Dateifehler f;
-    if (!ProjektSpeichern(m, z.Projektpfad, false, f)) {
-        sanduhr.reset();
-        FehlerZeigen(m, Vorgang::Sichern, f);
-        return;
-    }
+    if (!MitSanduhrSpeichern(m, z.Projektpfad, false)) return;
     if (alt && ProjektdateiVorhanden(z.Projektpfad, "IDX")) {
+        Dateifehler f;
         if (!DateiLoeschen(Projektdatei(z.Projektpfad, "IDX"), f)) {
-            sanduhr.reset();
             FehlerZeigen(m, Vorgang::Sichern, f);
             return;
         }
-        sanduhr.reset();
         const std::string datei = z.Projektpfad + "." + z.Dateiendung;
         m.dialoge().Meldung(
             Symbol::Ausrufezeichen,
