@@ -329,6 +329,22 @@ TEST(Bringphase, ExakteFeldtexte) {
     EXPECT_EQ(z.Phase, 3);
 }
 
+// Every small register within its range, the MDR text as long as its byte count, Z finite.
+testing::AssertionResult WerteImBereich(const Zustand& z) {
+    struct Bereich { const char* name; int wert, von, bis; };
+    const Bereich bereiche[] = {
+        {"MCAR", z.MCARWert, 0, kROMGroesse - 1},       {"next MCAR", z.NextMCARWert, 0, kROMGroesse - 1},
+        {"ALU code", z.ALUFCWert, 0, kALUBefehle - 1},  {"byte count", z.ByteAnzahlWert, 1, 4},
+    };
+    for (const Bereich& b : bereiche) {
+        if (b.wert < b.von || b.wert > b.bis) return testing::AssertionFailure() << b.name << " = " << b.wert;
+    }
+    if (z.MDRZiffern.size() != static_cast<std::size_t>(2 * z.ByteAnzahlWert))
+        return testing::AssertionFailure() << "MDR digits \"" << z.MDRZiffern << "\"";
+    if (!std::isfinite(z.ZWert)) return testing::AssertionFailure() << "Z = " << z.ZWert;
+    return testing::AssertionSuccess();
+}
+
 TEST(Bringphase, UnsinnigeROMInhalteSindHarmlos) {
     // Table indices come from ROM text and edited registers; none may leave its table.
     Phasenstand p;
@@ -348,10 +364,7 @@ TEST(Bringphase, UnsinnigeROMInhalteSindHarmlos) {
         p.maschine.Rechenphase();
         p.maschine.Bringphase();
     }
-    EXPECT_GE(z.MCARWert, 0);
-    EXPECT_LT(z.MCARWert, kROMGroesse);
-    EXPECT_GE(z.ALUFCWert, 0);
-    EXPECT_LT(z.ALUFCWert, kALUBefehle);
+    EXPECT_TRUE(WerteImBereich(z));
 }
 
 TEST(Maschine, BeliebigeROMInhalteUndWerteLaufenOhneFehler) {
@@ -391,16 +404,7 @@ TEST(Maschine, BeliebigeROMInhalteUndWerteLaufenOhneFehler) {
         }
         p.maschine.DreiphasentaktAusfuehren();
         p.anzeige.Leeren();
-        ASSERT_GE(z.MCARWert, 0);
-        ASSERT_LT(z.MCARWert, kROMGroesse);
-        ASSERT_GE(z.NextMCARWert, 0);
-        ASSERT_LT(z.NextMCARWert, kROMGroesse);
-        ASSERT_GE(z.ALUFCWert, 0);
-        ASSERT_LT(z.ALUFCWert, kALUBefehle);
-        ASSERT_GE(z.ByteAnzahlWert, 1);
-        ASSERT_LE(z.ByteAnzahlWert, 4);
-        ASSERT_EQ(z.MDRZiffern.size(), static_cast<std::size_t>(2 * z.ByteAnzahlWert));
-        ASSERT_TRUE(std::isfinite(z.ZWert));
+        ASSERT_TRUE(WerteImBereich(z)) << "step " << schritt;
     }
 }
 
