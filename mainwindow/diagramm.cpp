@@ -533,6 +533,7 @@ void Diagramm::Impl::Feldzeile() {
     Wertfeld* kopf = NeuesLabel(d, Q("Bezeichnung_AktuellerMC"), 240, 5610, 2565, 495, QString(), kGrau, arial9fett,
                                 Qt::white, true);
     kopf->setAlignment(Qt::AlignRight);
+    kopf->setUmbruch(true);
     FeldMerken(Feld::Bezeichnung_AktuellerMC, kopf, "Mikrocode-Anweisung 000H f\xC3\xBCr die Phase 1:");
     struct Zeile {
         Feld feld;

@@ -41,6 +41,11 @@ void Wertfeld::setRand(bool rand) {
     update();
 }
 
+void Wertfeld::setUmbruch(bool umbruch) {
+    umbruch_ = umbruch;
+    update();
+}
+
 void Wertfeld::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r = rect();
@@ -52,11 +57,19 @@ void Wertfeld::paintEvent(QPaintEvent*) {
     }
     if (text_.isEmpty()) return;
     p.setPen(isEnabled() ? textfarbe_ : textfarbe_.darker(150));
-    p.setFont(font());
-    // A small inner margin as a label has; the text is clipped to the box, never wider.
-    const QRect innen = r.adjusted(2, 0, -2, 0);
+    // A small inner margin; a text wider than the box is set narrower rather than cut off.
+    const QRect innen = r.adjusted(1, 0, -1, 0);
+    QFont f = font();
+    const int breite = QFontMetrics(f).horizontalAdvance(text_);
+    if (!umbruch_ && breite > innen.width() && breite > 0) {
+        f.setStretch(qMax(50, innen.width() * 100 / breite));
+        if (QFontMetrics(f).horizontalAdvance(text_) > innen.width()) f.setStretch(qMax(50, f.stretch() - 3));
+    }
+    p.setFont(f);
     p.setClipRect(r);
-    p.drawText(innen, static_cast<int>((ausrichtung_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), text_);
+    int flags = static_cast<int>((ausrichtung_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    if (umbruch_) flags |= Qt::TextWordWrap;
+    p.drawText(innen, flags, text_);
 }
 
 Rahmen::Rahmen(QWidget* parent) : QWidget(parent) {

@@ -25,6 +25,8 @@ public:
     void setTextfarbe(const QColor& farbe);
     QColor textfarbe() const { return textfarbe_; }
     void setRand(bool rand);
+    // Breaks a long text into lines at word boundaries (for the taller headings).
+    void setUmbruch(bool umbruch);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -35,6 +37,7 @@ private:
     QColor hintergrund_;
     QColor textfarbe_ = Qt::black;
     bool rand_ = true;
+    bool umbruch_ = false;
 };
 
 // A grey frame with its caption in the top border.

@@ -1,0 +1,134 @@
+// Layout of the datapath diagram: every control inside its parent, no two controls on top of each
+// other, every value text readable in its field. With TREVOLIN_BILDER set to a folder, the test
+// also saves pictures of the diagram there.
+#include "diagramm_fixture.h"
+#include "geometrie.h"
+#include "wertfeld.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace trevolin;
+using namespace trevolin::test;
+
+class DiagrammAnsicht : public QObject {
+    Q_OBJECT
+private slots:
+    void SteuerelementeLiegenImRahmenUndNichtUebereinander();
+    void WerteUndNamenPassenInIhreFelder();
+    void KnopftextePassen();
+    void Bilder();
+};
+
+namespace {
+// The layout's own places touch with an overlap of 15 twips at a few spots.
+int Toleranz() { return Px(30); }
+
+// The layout gives MCNext_Button a width of 885 twips beside ALU_FC_Button at 4110: it reaches
+// 45 twips under its neighbour.
+bool BekannteUeberlappung(const QWidget* a, const QWidget* b) {
+    const QString x = a->objectName(), y = b->objectName();
+    return (x == QLatin1String("MCNext_Button") && y == QLatin1String("ALU_FC_Button")) ||
+           (y == QLatin1String("MCNext_Button") && x == QLatin1String("ALU_FC_Button"));
+}
+
+bool IstFlaeche(QWidget* w) {
+    return !w->inherits("trevolin::Leitung") && !w->inherits("QMenu") && w->objectName() != QLatin1String("AnstehendePhaseLabel") &&
+           !w->objectName().isEmpty();
+}
+}  // namespace
+
+void DiagrammAnsicht::SteuerelementeLiegenImRahmenUndNichtUebereinander() {
+    DiagrammStand s;
+    QList<QWidget*> eltern{s.diagramm};
+    for (QWidget* w : s.diagramm->findChildren<QWidget*>()) {
+        if (w->inherits("trevolin::Rahmen") || w->inherits("trevolin::ALUBild")) eltern << w;
+    }
+    for (QWidget* e : eltern) {
+        QList<QWidget*> kinder;
+        for (QWidget* k : e->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!k->objectName().isEmpty() && !k->inherits("QMenu")) kinder << k;
+        }
+        for (QWidget* k : kinder) {
+            const QRect erlaubt = e->rect().adjusted(-Toleranz(), -Toleranz(), Toleranz(), Toleranz());
+            QVERIFY2(erlaubt.contains(k->geometry()), qPrintable(k->objectName() + " leaves " + e->objectName()));
+        }
+        for (int i = 0; i < kinder.size(); ++i) {
+            for (int j = i + 1; j < kinder.size(); ++j) {
+                QWidget* a = kinder[i];
+                QWidget* b = kinder[j];
+                if (!IstFlaeche(a) || !IstFlaeche(b) || BekannteUeberlappung(a, b)) continue;
+                const QRect schnitt = a->geometry().intersected(b->geometry());
+                const bool klein = schnitt.isEmpty() || schnitt.width() <= Toleranz() || schnitt.height() <= Toleranz();
+                QVERIFY2(klein, qPrintable(a->objectName() + " overlaps " + b->objectName()));
+            }
+        }
+    }
+}
+
+void DiagrammAnsicht::WerteUndNamenPassenInIhreFelder() {
+    // The widest texts each field gets: values of the phases and reset, and names of both languages.
+    struct Fall {
+        Feld feld;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {Feld::Allzweckregister0, "FFFFFFFFH"},  {Feld::X_Register, "FFFFFFFFH"},
+        {Feld::Z_Register, "FFFFFFFFH"},         {Feld::MDR, "FFFFFFFFH"},
+        {Feld::MAR, "7FFH"},                     {Feld::MCN, "111111B"},
+        {Feld::MCAR_Speicher, "3FFH"},           {Feld::MCOP, "FFH"},
+        {Feld::IOSchalter, "11111111"},          {Feld::ALU_FC, "1111111"},
+        {Feld::X_Bus, "11111111"},               {Feld::MCNext, "111111"},
+        {Feld::CC_Register_ALU, "1111B"},        {Feld::MCAR_Maske, "1111B"},
+        {Feld::MC_Operation, "MCAR:=4xMCOP(cond.)"}, {Feld::ALU_Operation, "Z:=X NAND Y, X<->Y, CC"},
+        {Feld::Speeddisplay, " 961"},            {Feld::ByteAnzahl, " 4 Byte"},
+        {Feld::IOStatus, "Schreibend"},          {Feld::NextMCAR_Adressrechner, "n\xC3\xA4" "chster MCAR-Inh."},
+        {Feld::Allzweckregister4, "Auxiliary Reg. AUX"},
+        {Feld::Bezeichnung_AktuellerMC, "Mikrocode-Anweisung 3FFH f\xC3\xBCr die Phase 1:"},
+    };
+    DiagrammStand s;
+    for (const Fall& f : faelle) {
+        auto* w = qobject_cast<Wertfeld*>(s.diagramm->FeldWidget(f.feld));
+        QVERIFY(w);
+        s.diagramm->FeldText(f.feld, f.text);
+        QCOMPARE(w->text(), QString::fromUtf8(f.text));
+        const int verfuegbar = w->width() - 2;
+        const int breite = QFontMetrics(w->font()).horizontalAdvance(w->text());
+        // A text up to twice the box is still set readably narrower; more than that is a layout fault.
+        QVERIFY2(breite <= 2 * verfuegbar, qPrintable(w->objectName() + ": " + w->text()));
+        QVERIFY2(QFontMetrics(w->font()).height() <= w->height() + 2, qPrintable(w->objectName()));
+    }
+}
+
+void DiagrammAnsicht::KnopftextePassen() {
+    DiagrammStand s;
+    for (QPushButton* k : s.diagramm->findChildren<QPushButton*>()) {
+        QString text = k->text();
+        text.remove(QLatin1Char('&'));
+        const int breite = QFontMetrics(k->font()).horizontalAdvance(text);
+        QVERIFY2(breite <= k->width(), qPrintable(k->objectName() + ": " + text));
+    }
+}
+
+void DiagrammAnsicht::Bilder() {
+    const QString ordner = qEnvironmentVariable("TREVOLIN_BILDER");
+    if (ordner.isEmpty()) QSKIP("TREVOLIN_BILDER not set");
+    for (int sprache : {0, 1}) {
+        DiagrammStand s(sprache);
+        s.zustand.ErkundungsmodusAktiv = 0;
+        s.diagramm->Beschriftungaendern();
+        s.diagramm->BedienelementeSperren();
+        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("leer_%1.png").arg(sprache)));
+        s.diagramm->AllesEinblenden();
+        s.diagramm->BauteilnamenAnzeigen();
+        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("namen_%1.png").arg(sprache)));
+        s.maschine.GrundzustandHerstellen();
+        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("reset_%1.png").arg(sprache)));
+        s.maschine.Einzelphase();
+        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("phase1_%1.png").arg(sprache)));
+    }
+}
+
+QTEST_MAIN(DiagrammAnsicht)
+#include "diagramm_ansicht.moc"
