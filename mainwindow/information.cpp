@@ -120,10 +120,9 @@ public:
         willkommen2->setText(QStringLiteral("Sie arbeiten gerade mit dem Mikrocodesimulator, einem "
                                             "Simulationsprogramm für eine CPU."));
         adresse3->setText(QStringLiteral("Mikrocodesimulator Trevolin2000 wird vertrieben von:"));
-        adresse2->setText(QStringLiteral("dem Trevolin-Team, Werkstatt für Lehrprogramme zur Rechnerarchitektur"));
-        adresse1->setText(QStringLiteral("Kontakt / contact: Trevolin-Team, über das Projektarchiv des "
-                                         "Simulators / through the simulator's project repository"));
-        erstellt->setText(QStringLiteral("Geschrieben vom Trevolin-Team seit 2000. Diese Fassung entstand am ") +
+        adresse2->setText(QStringLiteral("dem Trevolin-Team, Werkstatt für Lehrprogramme"));
+        adresse1->setText(QStringLiteral("Kontakt / Contact: Trevolin-Team, Projektarchiv / project repository"));
+        erstellt->setText(QStringLiteral("Geschrieben 2000 vom Trevolin-Team, Stand: ") +
                           QLatin1String(kErstelltAm));
 
         if (sprache == 1) {
@@ -131,8 +130,8 @@ public:
             willkommen1_->setText(QStringLiteral("Welcome!"));
             willkommen2->setText(QStringLiteral("You are currently working with the CPU-Simulator! Have much fun!"));
             adresse3->setText(QStringLiteral("Microcodesimulator Trevolyn2000 is distributed by:"));
-            adresse2->setText(QStringLiteral("the Trevolin team, a workshop for teaching programs on computer architecture"));
-            erstellt->setText(QStringLiteral("Written by the Trevolin team since 2000. This version was built on ") +
+            adresse2->setText(QStringLiteral("the Trevolin team, a workshop for teaching programs"));
+            erstellt->setText(QStringLiteral("Written 2000 by the Trevolin team, build: ") +
                               QLatin1String(kErstelltAm));
         }
 
