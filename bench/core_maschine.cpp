@@ -1,5 +1,6 @@
 // Three-phase steps per second of the machine on a small microprogram, with a display that
 // discards every text.
+#include "core_stille_anzeige.h"
 #include "maschine.h"
 #include "zahlen.h"
 
@@ -9,24 +10,6 @@
 
 namespace trevolin {
 namespace {
-
-class StilleAnzeige : public Anzeige {
-public:
-    void FeldText(Feld, const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-    void RegisterZentrieren(int) override {}
-    void Leitungen(int) override {}
-    void Aktivieren(const std::string&, bool) override {}
-    void Sichtbar(const std::string&, bool) override {}
-    void Fenstertitel(const std::string&) override {}
-    void AllesEinblenden() override {}
-    void RAMZeileWaehlen(int) override {}
-    void DisassemblerZeileWaehlen(int) override {}
-    void RAMInhalterneuern(int) override {}
-    void RAMZeileZeigen(int) override {}
-    void DisassembleButtonAktivieren() override {}
-    void ROMZeileFolgen(int) override {}
-    void EditorenVerwerfen() override {}
-};
 
 class StilleDialoge : public Dialoge {
 public:

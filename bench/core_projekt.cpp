@@ -1,4 +1,5 @@
 // Save then Open of a project that stores all 1024 remarks, in a temporary folder.
+#include "core_stille_anzeige.h"
 #include "maschine.h"
 #include "projektbefehle.h"
 #include "zustand.h"
@@ -12,24 +13,6 @@
 
 namespace trevolin {
 namespace {
-
-class LeereAnzeige : public Anzeige {
-public:
-    void FeldText(Feld, const std::string&) override {}
-    void RegisterZentrieren(int) override {}
-    void Leitungen(int) override {}
-    void Aktivieren(const std::string&, bool) override {}
-    void Sichtbar(const std::string&, bool) override {}
-    void Fenstertitel(const std::string& titel) override { benchmark::DoNotOptimize(titel.data()); }
-    void AllesEinblenden() override {}
-    void RAMZeileWaehlen(int) override {}
-    void DisassemblerZeileWaehlen(int) override {}
-    void RAMInhalterneuern(int) override {}
-    void RAMZeileZeigen(int) override {}
-    void DisassembleButtonAktivieren() override {}
-    void ROMZeileFolgen(int) override {}
-    void EditorenVerwerfen() override {}
-};
 
 // Every file dialog chooses the project's ".ROM"; a message box counts as a failure.
 class FesteDialoge : public Dialoge {
@@ -58,7 +41,7 @@ void BM_ProjektSpeichernOeffnen(benchmark::State& state) {
     fs::create_directories(ordner);
 
     auto z = std::make_unique<Zustand>();
-    LeereAnzeige anzeige;
+    StilleAnzeige anzeige;
     FesteDialoge dialoge;
     StehendeUhr uhr;
     StandardZufall rng;
