@@ -170,7 +170,7 @@ void DruckereinstellungZeigen(QWidget* fenster, int sprache) {
     dialog.setObjectName(QStringLiteral("DruckenDialog"));
     dialog.setWindowTitle(sprache == 0 ? QStringLiteral("Druckereinstellung") : QStringLiteral("Printer Settings"));
     // The set-up form: choose the printer and its paper, nothing to print yet.
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     for (QDialogButtonBox* knoepfe : dialog.findChildren<QDialogButtonBox*>()) {
         if (QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     }
