@@ -3,11 +3,15 @@
 // wait, and a reset and a stepped phase seen in the fields.
 #include "diagramm.h"
 #include "einstieg.h"
+#include "hilfe.h"
 #include "mikrocodesimulator.h"
 #include "zahlen.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -94,6 +98,27 @@ void EndloserZyklus(Zustand& z) {
     z.Mnemoniks[1] = FesteBreite("ADD", kMnemonikBreite);
 }
 
+// Records the help requests instead of starting the viewer.
+class Hilfeaufnahme : public Hilfebote {
+public:
+    std::vector<Hilfeanfrage> anfragen;
+    Hilfeaufnahme() { HilfeboteSetzen(this); }
+    ~Hilfeaufnahme() override { HilfeboteSetzen(nullptr); }
+    bool Senden(const Hilfeanfrage& a) override {
+        anfragen.push_back(a);
+        return true;
+    }
+};
+
+Hilfeanfrage Anfrage(int sprache, const char* datei, int kontext, int befehl) {
+    Hilfeanfrage a;
+    a.sprache = sprache;
+    a.datei = QString::fromLatin1(datei);
+    a.kontext = kontext;
+    a.befehl = befehl;
+    return a;
+}
+
 // The diagram's controls are built by the diagram module; until its blocks exist, the checks that
 // look at them cannot run.
 #define DIAGRAMM_NOETIG(f)                                                                    \
@@ -128,6 +153,8 @@ private slots:
     void einstiegUebergabe();
     void editorenBeimMinimieren();
     void dateifilter();
+    void hilfemenue();
+    void dateidialogMitHilfeknopf();
 };
 
 void HauptfensterRahmen::startsprache_data() {
@@ -577,6 +604,67 @@ void HauptfensterRahmen::dateifilter() {
     for (const Fall& fall : faelle) {
         QCOMPARE(Mikrocodesimulator::DateifilterUmwandeln(fall.filter), fall.erwartet);
     }
+}
+
+void HauptfensterRahmen::hilfemenue() {
+    Hilfeaufnahme hilfe;
+    Testfenster f(1);
+    f.Laden();
+    f.Aktion(QStringLiteral("Index"))->trigger();
+    f.Aktion(QStringLiteral("Menue_Examples"))->trigger();
+    f.Aktion(QStringLiteral("Helponhelpwindow"))->trigger();
+    f.SpracheDeutschClick();
+    f.Aktion(QStringLiteral("Index"))->trigger();
+    f.Aktion(QStringLiteral("Menue_Examples"))->trigger();
+    // Quitting closes the viewer with the documentation file of the current language.
+    f.antworten = {Antwort::Ja};
+    f.close();
+    QCOMPARE(f.beendet, 1);
+    const std::vector<Hilfeanfrage> erwartet = {
+        Anfrage(1, "trevolyn.hlp", 0, kHilfeInhalt),  Anfrage(1, "Examples.hlp", 0, kHilfeInhalt),
+        Anfrage(1, "winhelp.hlp", 0, kHilfeZurHilfe), Anfrage(0, "trevolin.hlp", 0, kHilfeInhalt),
+        Anfrage(0, "Beispiele.hlp", 0, kHilfeInhalt), Anfrage(0, "trevolin.hlp", 0, kHilfeBeenden),
+    };
+    QCOMPARE(hilfe.anfragen.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        QVERIFY2(hilfe.anfragen[i] == erwartet[i], qPrintable(HilfeanfrageZeile(hilfe.anfragen[i])));
+    }
+}
+
+void HauptfensterRahmen::dateidialogMitHilfeknopf() {
+    // The real file dialog: not the platform's, with the converted filter, the default extension
+    // and a help button that asks for its context in the documentation file.
+    Hilfeaufnahme hilfe;
+    Mikrocodesimulator f(0);
+    f.Laden();
+    DateiDialogEinstellungen e;
+    e.speichern = false;
+    e.mussExistieren = true;
+    e.titel = "Mikrocodesimulatordatei \xC3\xB6" "ffnen";
+    e.filter = "Trevolin 2.0 (*.ROM)|*.ROM|Trevolin 1.2 (*.IDX)|*.IDX";
+    e.standardEndung = "ROM";
+    bool gesehen = false;
+    QTimer::singleShot(0, &f, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        gesehen = true;
+        QVERIFY(d->testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(d->windowTitle(), QString::fromUtf8("Mikrocodesimulatordatei \xC3\xB6" "ffnen"));
+        QCOMPARE(d->nameFilters(), (QStringList{QStringLiteral("Trevolin 2.0 (*.ROM)"), QStringLiteral("Trevolin 1.2 (*.IDX)")}));
+        QCOMPARE(d->defaultSuffix(), QStringLiteral("ROM"));
+        QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
+        auto* knoepfe = d->findChild<QDialogButtonBox*>();
+        QVERIFY(knoepfe);
+        QPushButton* hilfeknopf = knoepfe->button(QDialogButtonBox::Help);
+        QVERIFY(hilfeknopf);
+        QCOMPARE(hilfeknopf->text(), QStringLiteral("&Hilfe"));
+        hilfeknopf->click();
+        d->reject();
+    });
+    QCOMPARE(f.DateiDialog(e), std::string());
+    QVERIFY(gesehen);
+    QCOMPARE(hilfe.anfragen.size(), std::size_t{1});
+    QVERIFY(hilfe.anfragen[0] == Anfrage(0, "trevolin.hlp", 5, kHilfeKontext));
 }
 
 QTEST_MAIN(HauptfensterRahmen)
