@@ -79,6 +79,9 @@ Mikrocodesimulator::Mikrocodesimulator(int sprache, QWidget* parent)
 Mikrocodesimulator::~Mikrocodesimulator() {
     taktgeber_->stop();
     editoren_.reset();
+    // The diagram refers to the machine, which goes before the window's children do.
+    delete diagramm_;
+    diagramm_ = nullptr;
 }
 
 void Mikrocodesimulator::EditorenSetzen(std::unique_ptr<Editorfenster> editoren) {
@@ -266,8 +269,9 @@ void Mikrocodesimulator::closeEvent(QCloseEvent* ereignis) {
 
 void Mikrocodesimulator::ProgrammBeenden() {
     taktgeber_->stop();
-    editoren_->Verwerfen();
-    QCoreApplication::quit();
+    // exit, not quit: quit would first ask every window to close, and a window that refuses
+    // (the editor windows only change their size on their close box) would stop the end.
+    QCoreApplication::exit(0);
 }
 
 void Mikrocodesimulator::changeEvent(QEvent* ereignis) {
