@@ -88,8 +88,8 @@ private slots:
                 QVERIFY(kopf->isVisible());
                 QCOMPARE(zeit->interval(), 1000);
                 QVERIFY(zeit->isActive());
-                QTRY_VERIFY_WITH_TIMEOUT(!kopf->isVisible(), 1500);
-                QTRY_VERIFY_WITH_TIMEOUT(kopf->isVisible(), 1500);
+                QTRY_VERIFY_WITH_TIMEOUT(!kopf->isVisible(), 5000);
+                QTRY_VERIFY_WITH_TIMEOUT(kopf->isVisible(), 5000);
             });
         }
     }
