@@ -474,6 +474,14 @@ void HauptfensterRahmen::wartenBedientKeineEingabe() {
     f.show();
     bool weckerGelaufen = false;
     QTimer::singleShot(20, &f, [&] { weckerGelaufen = true; });
+    // Ticks of the run timer that fall into the wait run no step.
+    f.MikrocodesimulationClick();
+    f.zustand().Mikrocode[0].XBus = "01000000";  // a step would load R1 into X
+    f.maschine().GrundzustandHerstellen();
+    f.zustand().Haltadresse = 999;
+    const double x = f.zustand().XWert;
+    QVERIFY(x != f.zustand().AllzweckregisterWert[1]);
+    QTimer::singleShot(5, &f, [&] { f.TaktgeberAktivieren(true); });
     // A close request during the wait is served only after it.
     QTimer::singleShot(40, &f, [&] { f.close(); });
     QElapsedTimer uhr;
@@ -486,6 +494,8 @@ void HauptfensterRahmen::wartenBedientKeineEingabe() {
     QVERIFY2(weckerGelaufen, "timers and repaints go on during the wait");
     QVERIFY2(cpuMs < 75.0, qPrintable(QStringLiteral("the wait does not spin (%1 ms CPU)").arg(cpuMs)));
     QVERIFY2(f.fragen.empty(), "no question during the wait");
+    QCOMPARE(f.zustand().XWert, x);
+    f.TaktgeberAktivieren(false);
     QTRY_COMPARE(f.fragen.size(), std::size_t{1});
     QCOMPARE(f.fragen.front(), std::string("Quit Microcodesimulator"));
     // With 0 the wait returns at once.
