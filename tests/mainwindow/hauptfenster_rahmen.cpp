@@ -303,6 +303,9 @@ void HauptfensterRahmen::modusWechsel() {
     f.Laden();
     DIAGRAMM_NOETIG(f);
     Zustand& z = f.zustand();
+    // Everything shown first: entering the mode hides it again.
+    f.Aktion(QStringLiteral("Komplette_CPU"))->trigger();
+    QVERIFY(f.diagramm()->Steuerelement(QStringLiteral("Grundzustand"))->isVisibleTo(&f));
     f.MikrocodesimulationClick();
     QCOMPARE(z.ErkundungsmodusAktiv, 0);
     QCOMPARE(f.windowTitle(), QStringLiteral("Microcodesimulator Trevolyn2000 [Trevolyn]"));
@@ -316,6 +319,10 @@ void HauptfensterRahmen::modusWechsel() {
     QVERIFY(Aktiv(f, "Grundzustand"));
     QVERIFY(!Aktiv(f, "Einzelphasetaste"));
     for (int stufe = 1; stufe <= 6; ++stufe) QVERIFY(!f.diagramm()->StufeAktiv(stufe));
+    for (const char* block : {"Register", "Power", "RAM", "MCROM", "Grundzustand"}) {
+        QWidget* w = f.diagramm()->Steuerelement(QString::fromLatin1(block));
+        QVERIFY2(w && !w->isVisibleTo(&f), block);
+    }
 
     // A reset enables saving outside exploration mode.
     f.maschine().GrundzustandHerstellen();
