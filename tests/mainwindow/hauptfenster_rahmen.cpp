@@ -80,7 +80,11 @@ QString Beschriftung(QObject* o) {
 
 bool Aktiv(Testfenster& f, const char* name) {
     QObject* o = f.Element(QString::fromUtf8(name));
-    if (!o) return false;
+    if (!o) {
+        // A missing control fails the test instead of passing as "disabled".
+        QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(QString::fromUtf8(name))), __FILE__, __LINE__);
+        return false;
+    }
     if (auto* a = qobject_cast<QAction*>(o)) return a->isEnabled();
     return static_cast<QWidget*>(o)->isEnabled();
 }
@@ -118,15 +122,6 @@ Hilfeanfrage Anfrage(int sprache, const char* datei, int kontext, int befehl) {
     a.befehl = befehl;
     return a;
 }
-
-// The diagram's controls are built by the diagram module; until its blocks exist, the checks that
-// look at them cannot run.
-#define DIAGRAMM_NOETIG(f)                                                                    \
-    do {                                                                                      \
-        if (!(f).diagramm()->Steuerelement(QStringLiteral("Grundzustand"))) {                 \
-            QSKIP("the diagram has no controls yet");                                        \
-        }                                                                                     \
-    } while (false)
 
 const char* const kTitelOhneDatei[2] = {"Mikrocodesimulator Trevolin2000 [keine Datei!]",
                                         "Microcodesimulator Trevolyn2000 [No File!]"};
@@ -198,7 +193,6 @@ void HauptfensterRahmen::startzustand() {
         QCOMPARE(f.Aktion(QStringLiteral("Datei_Sichern"))->shortcut(), QKeySequence(Qt::Key_F2));
         QVERIFY(!f.TaktgeberAktiv());
 
-        DIAGRAMM_NOETIG(f);
         // Of the run controls only Reset is enabled; no level is checked.
         QVERIFY(Aktiv(f, "Grundzustand"));
         for (const char* name : {"Einzelphasetaste", "Dreiphasentakt", "LoadIncExecZyklus", "Break_Point",
@@ -271,7 +265,6 @@ void HauptfensterRahmen::sprachwechselBehaeltZustand() {
 void HauptfensterRahmen::sprachwechselZeigtKopfzeileUndLauf() {
     Testfenster f(1);
     f.Laden();
-    DIAGRAMM_NOETIG(f);
     f.MikrocodesimulationClick();
     Zustand& z = f.zustand();
     EndloserZyklus(z);
@@ -301,7 +294,6 @@ void HauptfensterRahmen::sprachwechselZeigtKopfzeileUndLauf() {
 void HauptfensterRahmen::modusWechsel() {
     Testfenster f(1);
     f.Laden();
-    DIAGRAMM_NOETIG(f);
     Zustand& z = f.zustand();
     // Everything shown first: entering the mode hides it again.
     f.Aktion(QStringLiteral("Komplette_CPU"))->trigger();
@@ -459,7 +451,6 @@ void HauptfensterRahmen::beendenMitSichern() {
 void HauptfensterRahmen::escapeNurMitPowerblock() {
     Testfenster f(1);
     f.Laden();
-    DIAGRAMM_NOETIG(f);
     f.show();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -514,7 +505,6 @@ void HauptfensterRahmen::wartenBedientKeineEingabe() {
 void HauptfensterRahmen::grundzustandUndPhase() {
     Testfenster f(1);
     f.Laden();
-    DIAGRAMM_NOETIG(f);
     f.MikrocodesimulationClick();
     Zustand& z = f.zustand();
     // Microinstruction 000H: R1 and R2 onto the X and Y buses.
