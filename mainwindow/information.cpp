@@ -1,5 +1,6 @@
 #include "information.h"
 
+#include "fensterhilfen.h"
 #include "geometrie.h"
 
 #include <QAbstractButton>
@@ -7,14 +8,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFont>
-#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace trevolin {
@@ -40,18 +39,6 @@ QLabel* Beschriftung(QWidget* eltern, const char* name, const QRect& ort, const 
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     return l;
-}
-
-// An etched horizontal line: a shadow line with a highlight line below it.
-QFrame* Trennlinie(QWidget* eltern, const char* name, int x1, int x2, int y) {
-    auto* f = new QFrame(eltern);
-    f->setObjectName(QLatin1String(name));
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    f->setLineWidth(1);
-    const int px1 = Px(x1), px2 = Px(x2);
-    f->setGeometry(px1, Px(y) - 1, px2 - px1, 2);
-    return f;
 }
 
 // The program icon: the window icon of the program, else a small drawn chip.
@@ -107,11 +94,11 @@ public:
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-        Trennlinie(this, "TrennLine1", 270, 5400, 2040);
+        Linie3DWaagrecht(this, 270, 2040, 5400, 2040);  // TrennLine1
         auto* adresse3 = Beschriftung(this, "AdresseLabel_3", PxRechteck(120, 2130, 5520, 255), Schrift(9, true));
         auto* adresse2 = Beschriftung(this, "AdresseLabel_2", PxRechteck(120, 2400, 5520, 495), Schrift(9, false));
         auto* adresse1 = Beschriftung(this, "AdresseLabel_1", PxRechteck(120, 2910, 5520, 495), Schrift(9, false));
-        Trennlinie(this, "TrennLine2", 330, 5430, 3450);
+        Linie3DWaagrecht(this, 330, 3450, 5430, 3450);  // TrennLine2
         auto* erstellt = Beschriftung(this, "ErstelltLabel", PxRechteck(120, 3510, 5520, 285), Schrift(9, false));
 
         // As designed (German); the load below sets the texts of the language.
@@ -143,10 +130,7 @@ public:
         zeitmesser->start();
 
         // Centred on the screen.
-        if (const QScreen* bildschirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen()) {
-            const QRect r = bildschirm->availableGeometry();
-            move(r.center() - QPoint(width() / 2, height() / 2));
-        }
+        FormZentrieren(this);
     }
 
 private:
