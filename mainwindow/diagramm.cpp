@@ -290,8 +290,9 @@ struct Diagramm::Impl {
         return k;
     }
 
+    // The remark box: an editor's text box with both scroll bars (it is only read here).
     QPlainTextEdit* NeuesTextfeld(QWidget* eltern, Feld feld, const char* name, int l, int t, int b, int h,
-                                  const char* text, const QColor& hinten, bool beideLeisten) {
+                                  const char* text) {
         auto* e = new QPlainTextEdit(eltern);
         Merken(e, Q(name));
         e->setGeometry(PxRechteck(l, t, b, h));
@@ -299,17 +300,23 @@ struct Diagramm::Impl {
         e->setReadOnly(true);
         e->setLineWrapMode(QPlainTextEdit::NoWrap);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        e->setVerticalScrollBarPolicy(beideLeisten ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         e->setFrameShape(QFrame::Box);
         e->setLineWidth(1);
         e->document()->setDocumentMargin(1);
-        QPalette pal = e->palette();
-        if (hinten.isValid()) {
-            pal.setColor(QPalette::Base, hinten);
-            pal.setColor(QPalette::Text, Qt::black);
-        }
-        e->setPalette(pal);
         e->viewport()->setCursor(Qt::ArrowCursor);
+        FeldMerken(feld, e, text);
+        return e;
+    }
+
+    // A microinstruction text box: olive, one or more lines, a horizontal scroll bar.
+    Textanzeige* NeueTextanzeige(QWidget* eltern, Feld feld, const char* name, int l, int t, int b, int h,
+                                 const char* text) {
+        auto* e = new Textanzeige(eltern);
+        Merken(e, Q(name));
+        e->setFont(feldSchrift);
+        e->setHintergrund(kOliv);
+        e->setGeometry(PxRechteck(l, t, b, h));
         FeldMerken(feld, e, text);
         return e;
     }
@@ -386,6 +393,11 @@ void Diagramm::Impl::Bauen() {
     BlockALU();
     Feldzeile();
     Extras();
+    // Opaque value fields lie above the buttons they touch (the places overlap by a pixel here and
+    // there), so that a new value repaints the field alone; the lines lie above everything.
+    for (Wertfeld* f : d->findChildren<Wertfeld*>()) {
+        if (f->testAttribute(Qt::WA_OpaquePaintEvent) && f->objectName() != QLatin1String("AnstehendePhaseLabel")) f->raise();
+    }
     LinienBauen();
     MenuesBauen();
 }
@@ -399,7 +411,7 @@ void Diagramm::Impl::BlockROM() {
     NeuesLabel(r, Q("ROMFormatLabel"), 720, 660, 1035, 195, Q("49 Bit (fest)"), kHellgrau, labelSchrift, Qt::white, false);
     NeuerKnopf(r, Q("Button_MCROM_MCAR"), 1800, 660, 675, 285, "MCAR", knopfSchrift);
     NeuesFeld(r, Feld::MCAR_Speicher, Q("MCAR_Speicher"), 2460, 630, 855, 285, "Adresse", kRot);
-    NeuesTextfeld(r, Feld::MCDR_Speicher, "MCDR_Speicher", 60, 930, 2325, 540, "MCDR-Inhalt", kOliv, false);
+    NeueTextanzeige(r, Feld::MCDR_Speicher, "MCDR_Speicher", 60, 930, 2325, 540, "MCDR-Inhalt");
     QPushButton* mcdr = NeuerKnopf(r, Q("Button_MCDR"), 2400, 960, 945, 525, "MCDR", knopfSchrift);
     mcdr->setEnabled(false);
 }
@@ -447,7 +459,7 @@ void Diagramm::Impl::BlockAdressrechner() {
     NeuerKnopf(r, Q("Button_Maske"), 1080, 3000, 195, 255, "<", knopfSchrift);
     NeuerKnopf(r, Q("Button_CC"), 1440, 3000, 195, 255, ">", knopfSchrift);
     NeuesFeld(r, Feld::MCAR_CC_Register, Q("MCAR_CC_Register"), 1620, 2970, 1695, 285, "Flags", kRot);
-    NeuesTextfeld(r, Feld::MCDR_Adressrechner, "MCDR_Adressrechner", 60, 3270, 1515, 525, "MCDR-Inhalt", kOliv, false);
+    NeueTextanzeige(r, Feld::MCDR_Adressrechner, "MCDR_Adressrechner", 60, 3270, 1515, 525, "MCDR-Inhalt");
     QPushButton* mb = NeuerKnopf(r, Q("Button_Maschinenbefehle"), 1620, 3300, 1695, 255, "Maschinenbefehle", knopfSchrift);
     mb->setEnabled(false);
     Wertfeld* mn = NeuesLabel(r, Q("MnemonikLabel"), 1620, 3600, 1695, 195, QString(), kHellgrau, labelSchrift, Qt::white, false);
@@ -566,7 +578,7 @@ void Diagramm::Impl::Extras() {
     kopf->setAlignment(Qt::AlignLeft);
     FeldMerken(Feld::Beschreibungsfeldueberschrift, kopf, "Mikrocode  000H:");
     QPlainTextEdit* b = NeuesTextfeld(d, Feld::Beschreibung, "Beschreibung", 6750, 300, 2505, 1755,
-                                      "Beschreibungsfenster", QColor(), true);
+                                      "Beschreibungsfenster");
     b->setEnabled(false);
 
     Wertfeld* anzeige = NeuesLabel(d, Q("Speeddisplay"), 8220, 3960, 495, 255, QString(), kGrau, arial9fett, Qt::white, true);
@@ -672,6 +684,9 @@ void Diagramm::Impl::Setzen(Feld feld, const std::string& text) {
         f->setText(q);
     } else if (auto* k = qobject_cast<QPushButton*>(w)) {
         k->setText(q);
+    } else if (auto* a = qobject_cast<Textanzeige*>(w)) {
+        q.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        a->setPlainText(q);
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
         q.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         e->setPlainText(q);

@@ -177,9 +177,8 @@ void Leitung::setFarbe(const QColor& farbe) {
 
 void Leitung::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), farbe_);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect().adjusted(1, 1, -1, -1), farbe_);
 }
 
 }  // namespace trevolin

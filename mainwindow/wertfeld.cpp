@@ -1,7 +1,12 @@
 #include "wertfeld.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygonF>
+#include <QtMath>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace trevolin {
 
@@ -17,7 +22,23 @@ Wertfeld::Wertfeld(QWidget* parent) : QWidget(parent) {
 void Wertfeld::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    textbreite_ = -1;
     update();
+}
+
+void Wertfeld::changeEvent(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::FontChange) textbreite_ = -1;
+    QWidget::changeEvent(ereignis);
+}
+
+void Wertfeld::Vorbereiten() {
+    gesetzt_.setFont(font());
+    gesetzt_.setText(text_);
+    gesetzt_.beginLayout();
+    QTextLine zeile = gesetzt_.createLine();
+    if (zeile.isValid()) zeile.setLeadingIncluded(false);
+    gesetzt_.endLayout();
+    textbreite_ = zeile.isValid() ? qCeil(zeile.naturalTextWidth()) : 0;
 }
 
 void Wertfeld::setAlignment(Qt::Alignment ausrichtung) {
@@ -28,6 +49,8 @@ void Wertfeld::setAlignment(Qt::Alignment ausrichtung) {
 
 void Wertfeld::setHintergrund(const QColor& farbe) {
     hintergrund_ = farbe;
+    // An opaque field paints every pixel itself: nothing beneath it needs repainting.
+    setAttribute(Qt::WA_OpaquePaintEvent, farbe.isValid() && farbe.alpha() == 255);
     update();
 }
 
@@ -49,27 +72,106 @@ void Wertfeld::setUmbruch(bool umbruch) {
 void Wertfeld::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r = rect();
-    if (hintergrund_.isValid()) p.fillRect(r, hintergrund_);
+    // Border and background as two solid fills: the cheapest way the raster engine draws them.
     if (rand_) {
-        p.setPen(Qt::black);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.fillRect(r, Qt::black);
         r.adjust(1, 1, -1, -1);
+        if (hintergrund_.isValid()) p.fillRect(r, hintergrund_);
+    } else if (hintergrund_.isValid()) {
+        p.fillRect(r, hintergrund_);
     }
     if (text_.isEmpty()) return;
     p.setPen(isEnabled() ? textfarbe_ : textfarbe_.darker(150));
     // A small inner margin; a text wider than the box is set narrower rather than cut off.
     const QRect innen = r.adjusted(1, 0, -1, 0);
-    QFont f = font();
-    const int breite = QFontMetrics(f).horizontalAdvance(text_);
-    if (!umbruch_ && breite > innen.width() && breite > 0) {
-        f.setStretch(qMax(50, innen.width() * 100 / breite));
-        if (QFontMetrics(f).horizontalAdvance(text_) > innen.width()) f.setStretch(qMax(50, f.stretch() - 3));
+    if (umbruch_) {
+        p.setFont(font());
+        p.drawText(innen, static_cast<int>((ausrichtung_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter) | Qt::TextWordWrap,
+                   text_);
+        return;
     }
-    p.setFont(f);
+    if (textbreite_ < 0) Vorbereiten();
     p.setClipRect(r);
-    int flags = static_cast<int>((ausrichtung_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
-    if (umbruch_) flags |= Qt::TextWordWrap;
-    p.drawText(innen, flags, text_);
+    if (textbreite_ > innen.width() && textbreite_ > 0) {
+        QFont f = font();
+        f.setStretch(qMax(50, innen.width() * 100 / textbreite_));
+        if (QFontMetrics(f).horizontalAdvance(text_) > innen.width()) f.setStretch(qMax(50, f.stretch() - 3));
+        p.setFont(f);
+        p.drawText(innen, static_cast<int>((ausrichtung_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), text_);
+        return;
+    }
+    const QTextLine zeile = gesetzt_.lineAt(0);
+    double x = innen.left();
+    if (ausrichtung_ & Qt::AlignHCenter) x = innen.left() + (innen.width() - textbreite_) / 2.0;
+    else if (ausrichtung_ & Qt::AlignRight) x = innen.right() + 1 - textbreite_;
+    const double y = innen.top() + (innen.height() - (zeile.isValid() ? zeile.height() : 0.0)) / 2.0;
+    gesetzt_.draw(&p, QPointF(qRound(x), qRound(y)));
+}
+
+Textanzeige::Textanzeige(QWidget* parent) : QWidget(parent), leiste_(new QScrollBar(Qt::Horizontal, this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    leiste_->setObjectName(QString());
+    connect(leiste_, &QScrollBar::valueChanged, this, [this] { update(Textflaeche()); });
+}
+
+void Textanzeige::setPlainText(const QString& text) {
+    const QStringList neu = text.split(QLatin1Char('\n'));
+    if (neu == zeilen_) return;
+    zeilen_ = neu;
+    const QFontMetrics fm(font());
+    breite_ = 0;
+    for (const QString& z : zeilen_) breite_ = qMax(breite_, fm.horizontalAdvance(z));
+    LeisteAnpassen();
+    update(Textflaeche());
+}
+
+void Textanzeige::setHintergrund(const QColor& farbe) {
+    hintergrund_ = farbe;
+    update();
+}
+
+QRect Textanzeige::Textflaeche() const {
+    return QRect(1, 1, width() - 2, height() - 2 - leiste_->height());
+}
+
+void Textanzeige::LeisteAnpassen() {
+    const int sichtbar = Textflaeche().width() - 4;
+    leiste_->setRange(0, qMax(0, breite_ - sichtbar));
+    leiste_->setPageStep(qMax(1, sichtbar));
+    leiste_->setSingleStep(qMax(1, QFontMetrics(font()).averageCharWidth()));
+}
+
+void Textanzeige::resizeEvent(QResizeEvent*) {
+    const int h = qMin(style()->pixelMetric(QStyle::PM_ScrollBarExtent), height() / 2);
+    leiste_->setGeometry(1, height() - 1 - h, width() - 2, h);
+    LeisteAnpassen();
+}
+
+void Textanzeige::changeEvent(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::FontChange) {
+        const QString t = toPlainText();
+        zeilen_.clear();
+        setPlainText(t);
+    }
+    QWidget::changeEvent(ereignis);
+}
+
+void Textanzeige::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect flaeche = Textflaeche();
+    p.fillRect(flaeche, isEnabled() ? hintergrund_ : palette().color(QPalette::Window));
+    p.setClipRect(flaeche);
+    p.setFont(font());
+    p.setPen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::Text));
+    const QFontMetrics fm(font());
+    int y = flaeche.top() + 1 + fm.ascent();
+    for (const QString& z : zeilen_) {
+        if (y - fm.ascent() > flaeche.bottom()) break;
+        p.drawText(flaeche.left() + 2 - leiste_->value(), y, z);
+        y += fm.lineSpacing();
+    }
 }
 
 Rahmen::Rahmen(QWidget* parent) : QWidget(parent) {

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <QColor>
+#include <QTextLayout>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+class QScrollBar;
 
 namespace trevolin {
 
@@ -30,14 +34,45 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
+    void Vorbereiten();
+
     QString text_;
+    QTextLayout gesetzt_;      // the text laid out once per change, drawn on every paint
+    int textbreite_ = -1;      // its width in the current font; -1 when not laid out yet
     Qt::Alignment ausrichtung_ = Qt::AlignCenter;
     QColor hintergrund_;
     QColor textfarbe_ = Qt::black;
     bool rand_ = true;
     bool umbruch_ = false;
+};
+
+// A read-only text box of several lines with a horizontal scroll bar along its bottom (the
+// microinstruction texts). Lighter than an editor: a new text only lays out its lines.
+class Textanzeige : public QWidget {
+    Q_OBJECT
+public:
+    explicit Textanzeige(QWidget* parent = nullptr);
+    void setPlainText(const QString& text);
+    QString toPlainText() const { return zeilen_.join(QLatin1Char('\n')); }
+    void setHintergrund(const QColor& farbe);
+    QScrollBar* horizontalScrollBar() const { return leiste_; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
+
+private:
+    QRect Textflaeche() const;
+    void LeisteAnpassen();
+
+    QStringList zeilen_;
+    QColor hintergrund_ = Qt::white;
+    QScrollBar* leiste_;
+    int breite_ = 0;  // widest line in pixels
 };
 
 // A grey frame with its caption in the top border.

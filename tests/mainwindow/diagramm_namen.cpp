@@ -30,6 +30,7 @@ QString Angezeigt(const DiagrammStand& s, Feld f) {
     if (auto* wf = qobject_cast<Wertfeld*>(w)) return wf->text();
     if (auto* k = qobject_cast<QPushButton*>(w)) return k->text();
     if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+    if (auto* a = qobject_cast<Textanzeige*>(w)) return a->toPlainText();
     return QStringLiteral("?");
 }
 QString U(const char* t) { return QString::fromUtf8(t); }
@@ -174,6 +175,7 @@ void DiagrammNamen::BeschriftungJeSprache() {
         if (auto* k = qobject_cast<QPushButton*>(w)) return k->text();
         if (auto* f = qobject_cast<Wertfeld*>(w)) return f->text();
         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+        if (auto* a = qobject_cast<Textanzeige*>(w)) return a->toPlainText();
         return QStringLiteral("?");
     };
     DiagrammStand s;
