@@ -1,14 +1,15 @@
 #include "einstieg.h"
 
+#include "fensterhilfen.h"
+#include "geometrie.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 
 #include <cctype>
@@ -44,13 +45,6 @@ double ZahlAmAnfang(const std::string& text) {
     }
     const double n = std::strtod(text.substr(i, j - i).c_str(), nullptr);
     return std::isfinite(n) ? n : 0.0;
-}
-
-int Twips(const QWidget* w, int twips) { return static_cast<int>(std::lround(twips * w->logicalDpiX() / 1440.0)); }
-int TwipsY(const QWidget* w, int twips) { return static_cast<int>(std::lround(twips * w->logicalDpiY() / 1440.0)); }
-
-QRect TwipsRechteck(const QWidget* w, int links, int oben, int breite, int hoehe) {
-    return QRect(Twips(w, links), TwipsY(w, oben), Twips(w, breite), TwipsY(w, hoehe));
 }
 
 QFont Schrift(const char* familie, double punkte, bool fett) {
@@ -122,7 +116,7 @@ Einstieg::Einstieg(int sprache, std::function<void()> weiter, QWidget* parent)
     setObjectName(QStringLiteral("Einstieg"));
     setWindowTitle(QString::fromUtf8(Text(sprache_, "Mikrocodesimulator Trevolin2000", "Microcodesimulator Trevolyn2000")));
     setWindowIcon(ProgrammIcon());
-    setFixedSize(Twips(this, 5430), TwipsY(this, 4860));
+    setFixedSize(Px(5430), Px(4860));
 
     auto beschriftung = [this](const char* name, const QRect& ort, const QFont& schrift, const QString& text,
                                bool umbrechen) {
@@ -139,15 +133,15 @@ Einstieg::Einstieg(int sprache, std::function<void()> weiter, QWidget* parent)
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("ProgrammIcon"));
-    icon->setGeometry(TwipsRechteck(this, 150, 180, 495, 495));
+    icon->setGeometry(PxRechteck(150, 180, 495, 495));
     icon->setPixmap(ProgrammIcon().pixmap(icon->size()));
 
-    beschriftung("Herzlich1Label", TwipsRechteck(this, 720, 120, 4440, 255), Schrift("Arial", 9, false),
+    beschriftung("Herzlich1Label", PxRechteck(720, 120, 4440, 255), Schrift("Arial", 9, false),
                  QString::fromUtf8(Text(sprache_, "Herzlich willkommen im ...", "Welcome to the ...")), false);
-    beschriftung("ProgrammNameLabel", TwipsRechteck(this, 720, 420, 4440, 780), Schrift("Arial", 15.75, true),
+    beschriftung("ProgrammNameLabel", PxRechteck(720, 420, 4440, 780), Schrift("Arial", 15.75, true),
                  QString::fromUtf8(Text(sprache_, "Mikrocodesimulator Trevolin2000", "Microcodesimulator Trevolyn2000")),
                  true);
-    beschriftung("Herzlich2Label", TwipsRechteck(this, 720, 1230, 4440, 255), Schrift("Arial", 9, false),
+    beschriftung("Herzlich2Label", PxRechteck(720, 1230, 4440, 255), Schrift("Arial", 9, false),
                  QString::fromUtf8(Text(sprache_, "... dem CPU-Simulationsprogramm", "... the CPU simulation program.")),
                  false);
 
@@ -166,27 +160,25 @@ Einstieg::Einstieg(int sprache, std::function<void()> weiter, QWidget* parent)
         QPalette farbe = palette();
         farbe.setColor(QPalette::WindowText, kZeilen[i].farbe);
         QLabel* logo = beschriftung(QStringLiteral("LogoLabel%1").arg(i + 1).toLatin1().constData(),
-                                    TwipsRechteck(this, 270, oben, 900, 495), Schrift("Arial", 14.25, true),
+                                    PxRechteck(270, oben, 900, 495), Schrift("Arial", 14.25, true),
                                     QString::fromLatin1(kZeilen[i].logo), false);
         logo->setFrameShape(QFrame::Box);
         logo->setPalette(farbe);
         QLabel* text = beschriftung(QStringLiteral("AuszeichnungLabel%1").arg(i + 1).toLatin1().constData(),
-                                    TwipsRechteck(this, 1290, oben - 30, 3900, 555), Schrift("Arial", 9, true),
+                                    PxRechteck(1290, oben - 30, 3900, 555), Schrift("Arial", 9, true),
                                     QString::fromUtf8(Text(sprache_, kZeilen[i].deutsch, kZeilen[i].englisch)), true);
         text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         text->setPalette(farbe);
     }
 
-    beschriftung("AutorLabel", TwipsRechteck(this, 120, 4560, 5190, 255), Schrift("Arial", 9, false),
+    beschriftung("AutorLabel", PxRechteck(120, 4560, 5190, 255), Schrift("Arial", 9, false),
                  QString::fromUtf8(Text(sprache_, "Geschrieben vom Trevolin-Team, Stand vom 01.11.2001",
                                         "Written by the Trevolin team, version of 01.11.2001")),
                  false);
 
-    // Centre on the screen.
-    if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        const QRect flaeche = bildschirm->availableGeometry();
-        move(flaeche.center() - QPoint(width() / 2, height() / 2));
-    }
+    FormZentrieren(this);
+    // The etched separator along `TrennLine`.
+    Linie3DWaagrecht(this, 270, 4500, 5250, 4500);
 
     zeitmesser_ = new QTimer(this);
     zeitmesser_->setObjectName(QStringLiteral("Zeitmesser"));
@@ -194,18 +186,6 @@ Einstieg::Einstieg(int sprache, std::function<void()> weiter, QWidget* parent)
     zeitmesser_->setSingleShot(true);
     connect(zeitmesser_, &QTimer::timeout, this, &Einstieg::ZeitmesserTimer);
     zeitmesser_->start();
-}
-
-void Einstieg::paintEvent(QPaintEvent*) {
-    // The etched separator along `TrennLine`: a shadow line with a highlight line below it.
-    QPainter p(this);
-    const int y = TwipsY(this, 4500);
-    const int x1 = Twips(this, 270);
-    const int x2 = Twips(this, 5250);
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawLine(x1, y, x2, y);
-    p.setPen(palette().color(QPalette::Light));
-    p.drawLine(x1, y + 1, x2, y + 1);
 }
 
 void Einstieg::ZeitmesserTimer() {

@@ -30,9 +30,6 @@ public:
 
     int sprache() const { return sprache_; }
 
-protected:
-    void paintEvent(QPaintEvent* ereignis) override;
-
 private:
     void ZeitmesserTimer();
 

@@ -1,6 +1,7 @@
 #include "mikrocodesimulator.h"
 
 #include "diagramm.h"
+#include "fensterhilfen.h"
 #include "hilfe.h"
 #include "information.h"
 #include "projektbefehle.h"
@@ -9,10 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -97,11 +96,7 @@ QObject* Mikrocodesimulator::Element(const QString& name) const {
 
 void Mikrocodesimulator::Laden() {
     QCoreApplication::processEvents();
-    if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        const QRect flaeche = bildschirm->availableGeometry();
-        const QRect rahmen = frameGeometry();
-        move(flaeche.center() - QPoint(rahmen.width() / 2, rahmen.height() / 2));
-    }
+    FormZentrieren(this);
     auto sanduhr = SanduhrZeigen();
     // The remarks hold 1024 entries from the start (a fixed-size table).
     SpracheAnwenden(zustand_.Sprache);
