@@ -46,7 +46,9 @@ public:
     std::vector<double> dauer;  // ms per three-phase step
 
     void Warten(int hundertstel) override {
-        if (messen && zustand().Phase % 3 == 1) uhr_.start();  // Einzelphase has already advanced Phase to 1
+        if (messen && zustand().Phase % 3 == 1) {  // Einzelphase has already advanced Phase to 1
+            uhr_.start();
+        }
         Mikrocodesimulator::Warten(hundertstel);
     }
     void Leitungen(int kommendePhase) override {
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
 
     Messfenster fenster(1);
     fenster.Laden();
-    if (!std::getenv("RUN_RATE_HIDDEN")) fenster.show();
+    fenster.show();
     fenster.MikrocodesimulationClick();
 
     // A microprogram in segment 0 that never reaches the stop address (the fetch segment is 5):
@@ -109,7 +111,6 @@ int main(int argc, char** argv) {
     qobject_cast<QScrollBar*>(d->Steuerelement(QStringLiteral("Speedbar")))->setValue(1);  // delay 0
     app.processEvents();
 
-    std::fprintf(stderr, "ready: phase %d, exploration %d\n", z.Phase, z.ErkundungsmodusAktiv);
     Malzaehler maler;
     if (std::getenv("RUN_RATE_PAINTS")) app.installEventFilter(&maler);
     QElapsedTimer gesamt;
@@ -120,7 +121,6 @@ int main(int argc, char** argv) {
     QEventLoop schleife;
     QTimer pruefer;
     QObject::connect(&pruefer, &QTimer::timeout, &schleife, [&] {
-        if (std::getenv("RUN_RATE_DEBUG")) std::fprintf(stderr, "steps %d run %d mcar %d timer %d\n", fenster.schritte, z.ZyklusLaeuft, z.MCARWert, fenster.TaktgeberAktiv());
         if (fenster.schritte >= ziel || z.ZyklusLaeuft == 0 || gesamt.elapsed() > 60000) schleife.quit();
     });
     pruefer.start(20);

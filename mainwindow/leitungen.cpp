@@ -172,13 +172,22 @@ Leitung::Leitung(QWidget* parent) : QWidget(parent) {
 void Leitung::setFarbe(const QColor& farbe) {
     if (farbe == farbe_) return;
     farbe_ = farbe;
-    update();
+    if (vorgemerkt_) return;
+    vorgemerkt_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            vorgemerkt_ = false;
+            if (farbe_ != gemalt_) update();
+        },
+        Qt::QueuedConnection);
 }
 
 void Leitung::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     p.fillRect(rect().adjusted(1, 1, -1, -1), farbe_);
+    gemalt_ = farbe_;
 }
 
 }  // namespace trevolin

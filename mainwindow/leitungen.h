@@ -58,7 +58,10 @@ class Leitung : public QWidget {
     Q_OBJECT
 public:
     explicit Leitung(QWidget* parent = nullptr);
-    void setFarbe(const QColor& farbe);  // repaints only on a change
+    // The new colour holds at once; the repaint is decided once control is back in the event loop,
+    // and happens only if the colour then differs from the one on screen. A three-phase step colours
+    // the lines three times in a row: only the lines whose colour differs after the step repaint.
+    void setFarbe(const QColor& farbe);
     QColor farbe() const { return farbe_; }
 
 protected:
@@ -66,6 +69,8 @@ protected:
 
 private:
     QColor farbe_;
+    QColor gemalt_;            // the colour of the last paint
+    bool vorgemerkt_ = false;  // a repaint check is queued
 };
 
 }  // namespace trevolin

@@ -175,55 +175,83 @@ void Textanzeige::paintEvent(QPaintEvent*) {
 }
 
 Rahmen::Rahmen(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(false);
+    // The frame paints every pixel itself.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 void Rahmen::setTitel(const QString& titel) {
     if (titel == titel_) return;
     titel_ = titel;
+    bild_ = QPixmap();
     update();
 }
 
-void Rahmen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), kRahmenGrau);
-    const QFontMetrics fm(font());
-    const int mitte = fm.height() / 2;
-    // Etched border: a dark line with a light line beside it.
-    const QRect aussen = rect().adjusted(0, mitte, -2, -2);
-    p.setPen(kRahmenGrau.darker(160));
-    p.drawRect(aussen);
-    p.setPen(kHellgrau);
-    p.drawRect(aussen.translated(1, 1));
-    if (!titel_.isEmpty()) {
-        const int breite = fm.horizontalAdvance(titel_) + 4;
-        const QRect textfeld(6, 0, qMin(breite, width() - 8), fm.height());
-        p.fillRect(textfeld, kRahmenGrau);
-        p.setPen(Qt::white);
-        p.setFont(font());
-        p.drawText(textfeld, Qt::AlignCenter, titel_);
-    }
+void Rahmen::resizeEvent(QResizeEvent*) { bild_ = QPixmap(); }
+
+void Rahmen::changeEvent(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::FontChange) bild_ = QPixmap();
+    QWidget::changeEvent(ereignis);
 }
 
-ALUBild::ALUBild(bool nachUnten, QWidget* parent) : QWidget(parent), nachUnten_(nachUnten) {}
+void Rahmen::paintEvent(QPaintEvent*) {
+    const qreal faktor = devicePixelRatioF();
+    if (bild_.isNull() || bild_.size() != size() * faktor) {
+        bild_ = QPixmap(size() * faktor);
+        bild_.setDevicePixelRatio(faktor);
+        QPainter p(&bild_);
+        p.fillRect(rect(), kRahmenGrau);
+        const QFontMetrics fm(font());
+        const int mitte = fm.height() / 2;
+        // Etched border: a dark line with a light line beside it.
+        const QRect aussen = rect().adjusted(0, mitte, -2, -2);
+        p.setPen(kRahmenGrau.darker(160));
+        p.drawRect(aussen);
+        p.setPen(kHellgrau);
+        p.drawRect(aussen.translated(1, 1));
+        if (!titel_.isEmpty()) {
+            const int breite = fm.horizontalAdvance(titel_) + 4;
+            const QRect textfeld(6, 0, qMin(breite, width() - 8), fm.height());
+            p.fillRect(textfeld, kRahmenGrau);
+            p.setPen(Qt::white);
+            p.setFont(font());
+            p.drawText(textfeld, Qt::AlignCenter, titel_);
+        }
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, bild_);
+}
+
+ALUBild::ALUBild(bool nachUnten, QWidget* parent) : QWidget(parent), nachUnten_(nachUnten) {
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void ALUBild::resizeEvent(QResizeEvent*) { bild_ = QPixmap(); }
 
 void ALUBild::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const double w = width() - 1, h = height() - 1;
-    const double schraeg = w * 0.18;       // the narrow side is inset this much on each end
-    const double kerbe = w * 0.08;         // half the width of the notch
-    const double tiefe = h * 0.35;         // depth of the notch
-    // Drawn pointing down, then mirrored for the upward pictures.
-    QPolygonF form;
-    form << QPointF(0, 0) << QPointF(w / 2 - kerbe, 0) << QPointF(w / 2, tiefe) << QPointF(w / 2 + kerbe, 0)
-         << QPointF(w, 0) << QPointF(w - schraeg, h) << QPointF(schraeg, h);
-    if (!nachUnten_) {
-        for (QPointF& pt : form) pt.setY(h - pt.y());
+    const qreal faktor = devicePixelRatioF();
+    if (bild_.isNull() || bild_.size() != size() * faktor) {
+        bild_ = QPixmap(size() * faktor);
+        bild_.setDevicePixelRatio(faktor);
+        QPainter p(&bild_);
+        p.fillRect(rect(), kRahmenGrau);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const double w = width() - 1, h = height() - 1;
+        const double schraeg = w * 0.18;  // the narrow side is inset this much on each end
+        const double kerbe = w * 0.08;    // half the width of the notch
+        const double tiefe = h * 0.35;    // depth of the notch
+        // Drawn pointing down, then mirrored for the upward pictures.
+        QPolygonF form;
+        form << QPointF(0, 0) << QPointF(w / 2 - kerbe, 0) << QPointF(w / 2, tiefe) << QPointF(w / 2 + kerbe, 0)
+             << QPointF(w, 0) << QPointF(w - schraeg, h) << QPointF(schraeg, h);
+        if (!nachUnten_) {
+            for (QPointF& pt : form) pt.setY(h - pt.y());
+        }
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(kHellgrau);
+        p.drawPolygon(form);
     }
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(kHellgrau);
-    p.drawPolygon(form);
+    QPainter p(this);
+    p.drawPixmap(0, 0, bild_);
 }
 
 }  // namespace trevolin

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QTextLayout>
 #include <QString>
 #include <QStringList>
@@ -85,9 +86,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     QString titel_;
+    QPixmap bild_;  // the whole frame, drawn once per size, caption and font
 };
 
 // A picture box with the ALU symbol: a light grey trapezoid with a V-shaped notch in the middle of
@@ -100,9 +104,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     bool nachUnten_;
+    QPixmap bild_;  // the symbol on the frame's grey, drawn once per size
 };
 
 }  // namespace trevolin

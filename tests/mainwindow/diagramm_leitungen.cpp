@@ -155,8 +155,8 @@ void DiagrammLeitungen::NurGeaenderteLinienWerdenNeuGezeichnet() {
     QVERIFY(QTest::qWaitForWindowExposed(s.fenster.get()));
     s.diagramm->AllesEinblenden();
     s.diagramm->Leitungen(1);
-    QCoreApplication::processEvents();
-    // Count paints of every line and of the diagram itself for one more, different phase.
+    QTest::qWait(30);
+    // Count paints of every line for further phases.
     struct Zaehler : QObject {
         int n = 0;
         bool eventFilter(QObject*, QEvent* e) override {
@@ -164,14 +164,19 @@ void DiagrammLeitungen::NurGeaenderteLinienWerdenNeuGezeichnet() {
             return false;
         }
     };
-    Zaehler linien, diagramm;
+    Zaehler linien;
     for (Leitung* l : s.diagramm->findChildren<Leitung*>()) l->installEventFilter(&linien);
-    s.diagramm->installEventFilter(&diagramm);
     s.diagramm->Leitungen(1);  // same phase, same switches: nothing changes
-    QCoreApplication::processEvents();
+    QTest::qWait(30);
+    QCOMPARE(linien.n, 0);
+    // A whole three-phase step between two paints ends where it began: no line repaints.
+    s.diagramm->Leitungen(2);
+    s.diagramm->Leitungen(3);
+    s.diagramm->Leitungen(1);
+    QTest::qWait(30);
     QCOMPARE(linien.n, 0);
     s.diagramm->Leitungen(2);
-    QCoreApplication::processEvents();
+    QTest::qWait(30);
     // Get leaves 8 lines, calculate lights 5: 13 lines change, the rest stay untouched.
     QVERIFY2(linien.n > 0 && linien.n <= 13, qPrintable(QString::number(linien.n)));
 }
