@@ -161,10 +161,11 @@ void Textanzeige::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     const QRect flaeche = Textflaeche();
-    p.fillRect(flaeche, isEnabled() ? hintergrund_ : palette().color(QPalette::Window));
+    p.fillRect(flaeche, hintergrund_);
     p.setClipRect(flaeche);
     p.setFont(font());
-    p.setPen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::Text));
+    // A disabled box keeps its colour and shows its text dimmed.
+    p.setPen(isEnabled() ? QColor(Qt::black) : hintergrund_.darker(170));
     const QFontMetrics fm(font());
     int y = flaeche.top() + 1 + fm.ascent();
     for (const QString& z : zeilen_) {
