@@ -6,6 +6,7 @@
 #include "geometrie.h"
 
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -17,6 +18,7 @@ class DiagrammHilfen : public QObject {
 private slots:
     void KlickErklaertDasElement();
     void ZeigerUeberErklaerendenElementen();
+    void KnoepfeFuehrenZuIhrenHandlern();
     void FensterZentrieren();
     void GeaetzteLinien();
 };
@@ -66,6 +68,38 @@ void DiagrammHilfen::ZeigerUeberErklaerendenElementen() {
         QWidget* w = s.W(n);
         QVERIFY2(w && !w->testAttribute(Qt::WA_SetCursor), n);
     }
+}
+
+void DiagrammHilfen::KnoepfeFuehrenZuIhrenHandlern() {
+    DiagrammStand s;
+    s.fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.fenster.get()));
+    s.diagramm->AllesEinblenden();
+    s.maschine.GrundzustandHerstellen();
+    QSignalSpy fensterknoepfe(s.diagramm, &Diagramm::FensterbuttonGeklickt);
+    for (const char* n : {"Offschalter", "Mikrocodespeicher", "ExternerSpeicher", "Button_Maschinenbefehle"}) {
+        QTest::mouseClick(s.W(n), Qt::LeftButton);
+        QCOMPARE(fensterknoepfe.takeFirst().at(0).toString(), QString::fromLatin1(n));
+    }
+    // A field button opens the number entry dialog; cancelling it leaves the value as it was.
+    for (const char* n : {"Button_MAR", "Button_Register(4)", "IOSchalter_Button"}) {
+        const Zustand vorher = s.zustand;
+        bool dialog = false;
+        QTimer::singleShot(50, [&dialog] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                dialog = true;
+                w->close();
+            }
+        });
+        QTest::mouseClick(s.W(n), Qt::LeftButton);
+        QVERIFY2(dialog, n);
+        QCOMPARE(s.zustand.MARWert, vorher.MARWert);
+        QCOMPARE(s.zustand.AllzweckregisterWert, vorher.AllzweckregisterWert);
+        QVERIFY(s.zustand.AktuellerMikrocodebefehl == vorher.AktuellerMikrocodebefehl);
+    }
+    // MCDR is a button without an action.
+    QVERIFY(!s.W("Button_MCDR")->isEnabled());
+    QVERIFY(fensterknoepfe.isEmpty());
 }
 
 void DiagrammHilfen::FensterZentrieren() {
