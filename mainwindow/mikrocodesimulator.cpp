@@ -5,6 +5,7 @@
 #include "hilfe.h"
 #include "information.h"
 #include "projektbefehle.h"
+#include "taktgeber.h"
 #include "werteditieren.h"
 
 #include <QAction>
@@ -57,11 +58,8 @@ Mikrocodesimulator::Mikrocodesimulator(int sprache, QWidget* parent)
     setCentralWidget(diagramm_);
     connect(diagramm_, &Diagramm::FensterbuttonGeklickt, this, &Mikrocodesimulator::FensterbuttonGeklickt);
 
-    taktgeber_ = new QTimer(this);
-    taktgeber_->setObjectName(QStringLiteral("Taktgeber"));
-    taktgeber_->setInterval(5);
-    taktgeber_->setTimerType(Qt::PreciseTimer);
-    connect(taktgeber_, &QTimer::timeout, this, &Mikrocodesimulator::TaktgeberTick);
+    taktgeber_ = new Taktgeber(5, this);
+    connect(taktgeber_, &Taktgeber::timeout, this, &Mikrocodesimulator::TaktgeberTick);
 
     MenuesAufbauen();
 

@@ -15,11 +15,11 @@
 
 class QAction;
 class QMenu;
-class QTimer;
 
 namespace trevolin {
 
 class Diagramm;
+class Taktgeber;
 
 // The seam to the three editor windows (ROM editor, RAM editor, machine-instruction table) and to
 // the editor hooks of the phases. The editor windows are built by their own module; until they
@@ -159,7 +159,7 @@ private:
     std::unique_ptr<Maschine> maschine_;
     std::unique_ptr<Editorfenster> editoren_;
     Diagramm* diagramm_ = nullptr;
-    QTimer* taktgeber_ = nullptr;
+    Taktgeber* taktgeber_ = nullptr;
     int warteTiefe_ = 0;          // > 0 while a phase waits its step delay
     bool imTick_ = false;         // a tick of the run timer is being served
     bool schliessenAusstehend_ = false;  // a close request arrived during a phase
