@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -178,8 +180,12 @@ void ZahlFeld::keyPressEvent(QKeyEvent* e) {
         return;
     }
 
-    const Tastenfilter f = TasteFiltern(art_, zeichen);
     e->accept();
+    Tippen(zeichen);
+}
+
+void ZahlFeld::Tippen(char32_t zeichen) {
+    const Tastenfilter f = TasteFiltern(art_, zeichen);
     if (f.aktion == Tastenfilter::Aktion::Verwerfen) return;
     if (f.zeichen == kRuecktaste) {
         backspace();
@@ -187,6 +193,19 @@ void ZahlFeld::keyPressEvent(QKeyEvent* e) {
     }
     const char32_t z = f.zeichen;
     insert(QString::fromUcs4(&z, 1));
+}
+
+void ZahlFeld::inputMethodEvent(QInputMethodEvent* e) {
+    e->accept();
+    for (const char32_t zeichen : e->commitString().toUcs4()) Tippen(zeichen);
+}
+
+void ZahlFeld::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
 }
 
 void ZahlFeld::keyReleaseEvent(QKeyEvent* e) {

@@ -26,8 +26,14 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    // Composed characters (dead keys, input methods) pass the key filters like typed ones.
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    // The middle button pastes nothing: pasted text would pass by the key filters.
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // One character through the box's key filter.
+    void Tippen(char32_t zeichen);
     bool Ueberschreibend() const;
     Auswahl AktuelleAuswahl() const;
     void AuswahlSetzen(Auswahl a);

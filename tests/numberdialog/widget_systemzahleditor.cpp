@@ -4,6 +4,8 @@
 #include "werteditieren.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -127,6 +129,53 @@ private slots:
         QTest::keyClick(h, Qt::Key_Left);
         QTest::keyClick(h, Qt::Key_Backspace);
         QCOMPARE(h->text(), QStringLiteral("F00"));
+    }
+
+    // Text that arrives without a key press passes the same filters as typing: no box ever holds a
+    // foreign character, so none can reach a register or a switch row.
+    void composedCharactersPassTheKeyFilters() {
+        struct Fall {
+            int format;
+            F feld;
+            const char* zusammengesetzt;
+            const char* erwartet;
+        } const faelle[] = {
+            {2, F::Binaerzahl, "\xC3\xA9", "00000000"},  // é types "0" over the first digit
+            {2, F::Binaerzahl, "1", "10000000"},
+            {16, F::Hexadezimalzahl, "b", "B0"},
+            {16, F::Hexadezimalzahl, "\xC3\xBC", "00"},
+        };
+        for (const auto& f : faelle) {
+            auto e = Offen(8, f.format, 0);
+            ZahlFeld* feld = e->Feld(f.feld);
+            feld->setFocus();
+            feld->setSelection(0, 1);
+            QInputMethodEvent ereignis(QString(), {});
+            ereignis.setCommitString(QString::fromUtf8(f.zusammengesetzt));
+            QApplication::sendEvent(feld, &ereignis);
+            QCOMPARE(feld->text(), QString::fromLatin1(f.erwartet));
+        }
+
+        auto e = Offen(8, 10, 0);
+        QTest::mouseClick(Knopf(*e, "V"), Qt::LeftButton);
+        ZahlFeld* s = e->Feld(F::VorzeichenbehafteteDezimalzahl);
+        s->setFocus();
+        s->selectAll();
+        QInputMethodEvent ereignis(QString(), {});
+        ereignis.setCommitString(QStringLiteral("4x2"));
+        QApplication::sendEvent(s, &ereignis);
+        QCOMPARE(s->text(), QStringLiteral("42"));
+    }
+
+    void middleButtonPastesNothing() {
+        QClipboard* ablage = QGuiApplication::clipboard();
+        if (!ablage->supportsSelection()) QSKIP("this platform has no selection to paste with the middle button");
+        ablage->setText(QStringLiteral("Register"), QClipboard::Selection);
+        auto b = Offen(8, 2, 0);
+        ZahlFeld* binaer = b->Feld(F::Binaerzahl);
+        // Pasted at the end, the last eight characters would be the pasted word.
+        QTest::mouseClick(binaer, Qt::MiddleButton, {}, QPoint(binaer->width() - 4, binaer->height() / 2));
+        QCOMPARE(binaer->text(), QStringLiteral("00000000"));
     }
 
     void formatButtonsChooseTheEditableBox() {
