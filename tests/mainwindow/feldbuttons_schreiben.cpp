@@ -1,5 +1,6 @@
 // The field buttons of the diagram: each opens the real number entry dialog, which the tests answer
 // with key events, and writes the result back into the state and the fields.
+#include "diagramm_fixture.h"
 #include "feldbuttons.h"
 #include "maschine.h"
 #include "systemzahleditor.h"
@@ -47,23 +48,6 @@ public:
         reihenfolge.clear();
         leitungen.clear();
     }
-};
-
-class KeineDialoge : public Dialoge {
-public:
-    void Meldung(Symbol, const std::string&, const std::string&) override {}
-    Antwort FrageJaNein(const std::string&, const std::string&) override { return Antwort::Nein; }
-    Antwort FrageJaNeinAbbrechen(const std::string&, const std::string&) override { return Antwort::Abbrechen; }
-    std::string DateiDialog(const DateiDialogEinstellungen&) override { return std::string(); }
-    std::unique_ptr<Sanduhr> SanduhrZeigen() override { return std::make_unique<Sanduhr>(); }
-};
-
-class StehendeUhr : public Uhr {
-public:
-    void TaktgeberAktivieren(bool an) override { aktiv = an; }
-    bool TaktgeberAktiv() const override { return aktiv; }
-    void Warten(int) override {}
-    bool aktiv = false;
 };
 
 // What the test saw in the dialog.
@@ -114,8 +98,8 @@ class FeldbuttonsSchreiben : public QObject {
 
     Zustand z;
     AnzeigeAufnahme anzeige;
-    KeineDialoge dialoge;
-    StehendeUhr uhr;
+    test::StilleDialoge dialoge;
+    test::HandUhr uhr;
     StandardZufall zufall;
     std::unique_ptr<Maschine> maschine;
 
