@@ -140,6 +140,26 @@ void HilfeAnzeigen(int sprache, Hilfedatei datei, int kontext, int befehl) {
     if (!AktuellerBote().Senden(a)) ProgrammFehlt(a.sprache);
 }
 
+void Betrachterverlauf::Gezeigt(const Hilfeanfrage& anfrage) {
+    if (anfrage.befehl != kHilfeZurHilfe) letzte_ = anfrage;
+    else if (letzte_.datei.isEmpty()) letzte_.datei = HilfedateiName(0, Hilfedatei::HilfeZurHilfe);
+    letzte_.sprache = anfrage.sprache;
+}
+
+Hilfeanfrage Betrachterverlauf::Inhalt() const {
+    Hilfeanfrage a = letzte_;
+    a.kontext = 0;
+    a.befehl = kHilfeInhalt;
+    return a;
+}
+
+Hilfeanfrage Betrachterverlauf::HilfeZurHilfe() const {
+    Hilfeanfrage a = letzte_;
+    a.kontext = 0;
+    a.befehl = kHilfeZurHilfe;
+    return a;
+}
+
 Hilfeanfrage LetzteHilfeanfrage() { return Letzte(); }
 
 void HilfeboteSetzen(Hilfebote* bote) { Bote() = bote; }

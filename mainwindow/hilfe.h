@@ -46,6 +46,20 @@ struct Hilfeanfrage {
     }
 };
 
+// What the viewer's own buttons ask for, from the requests it has carried out. "Contents" (command
+// 11) shows the contents of the help file shown last; help on the viewer leaves that file alone, unless
+// nothing else has been shown yet. "Using Help" (command 4) shows help on the viewer. Both speak the
+// language of the last request.
+class Betrachterverlauf {
+public:
+    void Gezeigt(const Hilfeanfrage& anfrage);
+    Hilfeanfrage Inhalt() const;
+    Hilfeanfrage HilfeZurHilfe() const;
+
+private:
+    Hilfeanfrage letzte_;
+};
+
 // The last request made (file, context and command stay until the next one).
 Hilfeanfrage LetzteHilfeanfrage();
 

@@ -37,10 +37,10 @@ public:
         auto* leiste = addToolBar(QString());
         leiste->setObjectName(QStringLiteral("Hilfeleiste"));
         leiste->setMovable(false);
-        inhalt_ = leiste->addAction(QString(), this, [this] { Ausfuehren(Anfrage(kHilfeInhalt)); });
+        inhalt_ = leiste->addAction(QString(), this, [this] { Ausfuehren(verlauf_.Inhalt()); });
         zurueck_ = leiste->addAction(QString(), browser_, &QTextBrowser::backward);
         vor_ = leiste->addAction(QString(), browser_, &QTextBrowser::forward);
-        hilfe_ = leiste->addAction(QString(), this, [this] { Ausfuehren(Anfrage(kHilfeZurHilfe)); });
+        hilfe_ = leiste->addAction(QString(), this, [this] { Ausfuehren(verlauf_.HilfeZurHilfe()); });
         zurueck_->setEnabled(false);
         vor_->setEnabled(false);
         connect(browser_, &QTextBrowser::backwardAvailable, zurueck_, &QAction::setEnabled);
@@ -53,13 +53,6 @@ public:
     }
 
 private:
-    Hilfeanfrage Anfrage(int befehl) const {
-        Hilfeanfrage a = letzte_;
-        a.befehl = befehl;
-        a.kontext = 0;
-        return a;
-    }
-
     void Beschriften(int sprache) {
         const bool de = sprache == 0;
         inhalt_->setText(de ? QStringLiteral("&Inhalt") : QStringLiteral("&Contents"));
@@ -92,8 +85,7 @@ private:
             QCoreApplication::quit();
             return;
         }
-        if (a.befehl != kHilfeZurHilfe) letzte_ = a;
-        letzte_.sprache = a.sprache;
+        verlauf_.Gezeigt(a);
         Beschriften(a.sprache);
         const Hilfeseite s = HilfeseiteSuchen(ordner_, a);
         browser_->setSearchPaths({s.ordner});
@@ -122,7 +114,7 @@ private:
     QAction *inhalt_, *zurueck_, *vor_, *hilfe_;
     QSocketNotifier* notifier_;
     QByteArray eingabe_;
-    Hilfeanfrage letzte_;
+    Betrachterverlauf verlauf_;
 };
 
 }  // namespace

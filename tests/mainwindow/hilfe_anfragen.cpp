@@ -171,6 +171,44 @@ private slots:
         QVERIFY(ende.datei.isEmpty() && ende.html.isEmpty());
     }
 
+    // The viewer's own buttons. "Contents" shows the contents of the file shown last; help on the
+    // viewer leaves that file alone, and when help on the viewer is all it has shown yet, "Contents"
+    // shows that file's contents rather than a page about a missing file. Both follow the language of
+    // the last request.
+    void knoepfeDesBetrachters() {
+        QTemporaryDir dir;
+        HilfeordnerAnlegen(dir.path());
+        struct Schritt {
+            Hilfeanfrage gezeigt;
+            Hilfeanfrage inhalt;
+            QString inhaltsseite;  // relative to the folder; empty: a page of the viewer's own
+        };
+        const Schritt schritte[] = {
+            {Anfrage(1, "winhelp.hlp", 0, kHilfeZurHilfe), Anfrage(1, "winhelp.hlp", 0, kHilfeInhalt),
+             "winhelp/en/inhalt.html"},
+            {Anfrage(0, "trevolin.hlp", 3, kHilfeKontext), Anfrage(0, "trevolin.hlp", 0, kHilfeInhalt),
+             "trevolin/inhalt.html"},
+            {Anfrage(1, "winhelp.hlp", 0, kHilfeZurHilfe), Anfrage(1, "trevolin.hlp", 0, kHilfeInhalt),
+             "trevolin/inhalt.html"},
+            {Anfrage(0, "Beispiele.hlp", 0, kHilfeInhalt), Anfrage(0, "Beispiele.hlp", 0, kHilfeInhalt), ""},
+        };
+        Betrachterverlauf verlauf;
+        for (const Schritt& s : schritte) {
+            verlauf.Gezeigt(s.gezeigt);
+            const QString name = HilfeanfrageZeile(s.gezeigt);
+            QVERIFY2(verlauf.Inhalt() == s.inhalt, qPrintable(name + " -> " + HilfeanfrageZeile(verlauf.Inhalt())));
+            const Hilfeanfrage hilfe = verlauf.HilfeZurHilfe();
+            QCOMPARE(hilfe.befehl, kHilfeZurHilfe);
+            QCOMPARE(hilfe.sprache, s.gezeigt.sprache);
+            const Hilfeseite seite = HilfeseiteSuchen(dir.path(), verlauf.Inhalt());
+            if (s.inhaltsseite.isEmpty()) {
+                QVERIFY2(seite.datei.isEmpty(), qPrintable(name));
+            } else {
+                QCOMPARE(seite.datei, QFileInfo(dir.path() + "/" + s.inhaltsseite).absoluteFilePath());
+            }
+        }
+    }
+
     // The pages that ship: every context asked for exists in both languages, the examples and help
     // on help have contents pages, and no local link of any page is broken.
     void mitgelieferteSeiten() {
