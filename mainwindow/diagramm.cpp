@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -325,7 +326,9 @@ struct Diagramm::Impl {
         const QString name = w->objectName();
         if (name == QLatin1String("MnemonikLabel")) return;
         w->installEventFilter(d);
-        if (ZeigtErklaerungsZeiger(name)) w->setCursor(ErklaerungsZeiger());
+        // The caption labels on the calculator pictures explain themselves with the normal pointer;
+        // without a pointer of their own they would show the one of the picture beneath them.
+        w->setCursor(ZeigtErklaerungsZeiger(name) ? ErklaerungsZeiger() : QCursor(Qt::ArrowCursor));
     }
 
     void Bauen();

@@ -1,6 +1,6 @@
 // Every element of the datapath diagram that explains itself: it exists under its control name,
-// shows the explanation pointer (the four caption labels on the calculator pictures excepted), and
-// a click on it opens the box of its element.
+// shows the explanation pointer (the four caption labels on the calculator pictures show the normal
+// pointer), and a click on it opens the box of its element.
 #include "../core/fakes.h"
 #include "diagramm.h"
 #include "erklaerungen.h"
@@ -62,9 +62,10 @@ private slots:
             QWidget* w = d.findChild<QWidget*>(name);
             QVERIFY2(w, qPrintable("no control " + name));
             const bool beschriftung = name.endsWith(QLatin1String("Label")) && name != "MaskenALULabel";
-            // The control's own pointer (a caption label sets none of its own).
-            const bool eigenerZeiger = w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::BitmapCursor;
-            QVERIFY2(eigenerZeiger == !beschriftung, qPrintable(name));
+            // The control's own pointer: the explanation pointer, or the normal arrow on the four
+            // caption labels, which must not take over the pointer of the picture beneath them.
+            QVERIFY2(w->testAttribute(Qt::WA_SetCursor), qPrintable(name));
+            QCOMPARE(w->cursor().shape(), beschriftung ? Qt::ArrowCursor : Qt::BitmapCursor);
 
             Erklaerung erwartet;
             QVERIFY(ErklaerungSuchen(0, QString::fromUtf8(e.box), erwartet));
