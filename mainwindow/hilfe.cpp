@@ -18,6 +18,7 @@ namespace trevolin {
 namespace {
 
 const char* const kProgrammName = "trevolin_hilfe";
+constexpr int kBeendenWarten = 3000;  // ms the viewer is given to end after quit
 
 Hilfeanfrage& Letzte() {
     static Hilfeanfrage letzte{1, QString(), 0, kHilfeInhalt};
@@ -30,7 +31,16 @@ public:
     bool Senden(const Hilfeanfrage& anfrage) override {
         const bool laeuft = prozess_ && prozess_->state() != QProcess::NotRunning;
         if (anfrage.befehl == kHilfeBeenden) {
-            if (laeuft) Schreiben(anfrage);
+            if (laeuft) {
+                // Let the viewer end by itself: the request closes its window, the end of its input
+                // ends it in any case.
+                Schreiben(anfrage);
+                prozess_->closeWriteChannel();
+                if (!prozess_->waitForFinished(kBeendenWarten)) {
+                    prozess_->kill();
+                    prozess_->waitForFinished(kBeendenWarten);
+                }
+            }
             return true;
         }
         if (!laeuft) {

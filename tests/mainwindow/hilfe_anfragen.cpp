@@ -278,6 +278,26 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
     }
 
+    // The standard messenger: the first request starts the viewer, and quit lets it end by itself
+    // before the request returns, so that the program's end does not have to kill it.
+    void beendenLaesstDenBetrachterEnden() {
+        if (HilfeprogrammPfad().isEmpty()) QSKIP("the viewer program is not built");
+        HilfeboteSetzen(nullptr);
+        auto laufende = [] {
+            int n = 0;
+            for (QProcess* p : QCoreApplication::instance()->findChildren<QProcess*>())
+                if (p->state() != QProcess::NotRunning) ++n;
+            return n;
+        };
+        HilfeAnzeigen(1, Hilfedatei::Dokumentation, 3, kHilfeKontext);
+        QTRY_COMPARE_WITH_TIMEOUT(laufende(), 1, 10000);
+        HilfeAnzeigen(1, Hilfedatei::Dokumentation, 0, kHilfeBeenden);
+        QCOMPARE(laufende(), 0);
+        // Quit with no viewer running starts none.
+        HilfeAnzeigen(0, Hilfedatei::Dokumentation, 0, kHilfeBeenden);
+        QCOMPARE(laufende(), 0);
+    }
+
 private:
     Aufzeichnung bote_;
 };
