@@ -321,7 +321,10 @@ private slots:
         QCOMPARE(QString::fromStdString(zeilen.at(button).first), feld);
         QCOMPARE(anzeige.Text(zeilen.at(button).second), feld);
         QCOMPARE(QList<int>(anzeige.leitungen.begin(), anzeige.leitungen.end()), leitungen);
+        // Neither the ROM nor its texts change, and the project is not marked as changed.
         QVERIFY(z.Mikrocode[0] == Mikrocodebefehl());
+        QVERIFY(!anzeige.Hat(Feld::MCDR_Speicher) && !anzeige.Hat(Feld::MCDR_Adressrechner));
+        QCOMPARE(z.ProjektGeaendert, 0);
     }
 
     void dependentStateFollowsTheRow() {
