@@ -430,8 +430,8 @@ void Diagramm::Impl::BlockAdressrechner() {
     Merken(oben, Q("ObereMCARALU"));
     oben->setGeometry(PxRechteck(780, 600, 2415, 555));
     Erklaerend(oben);
-    Erklaerend(NeuesLabel(oben, Q("ALUMCNLabel"), 300, 60, 495, 195, Q("MCN"), QColor(), labelSchrift, Qt::black, false));
-    Erklaerend(NeuesLabel(oben, Q("ALUMCARLabel"), 1560, 60, 615, 195, Q("MCAR"), QColor(), labelSchrift, Qt::black, false));
+    Erklaerend(NeuesLabel(oben, Q("ALUMCNLabel"), 300, 60, 495, 195, Q("MCN"), QColor(), labelSchrift, Qt::white, false));
+    Erklaerend(NeuesLabel(oben, Q("ALUMCARLabel"), 1560, 60, 615, 195, Q("MCAR"), QColor(), labelSchrift, Qt::white, false));
     Wertfeld* op = NeuesLabel(oben, Q("MC_Operation"), 0, 300, 2295, 195, QString(), QColor(), feldSchrift, Qt::black, false);
     FeldMerken(Feld::MC_Operation, op, "MCAR:=MCAR+1+4xMCN");
     Erklaerend(op);
@@ -444,8 +444,8 @@ void Diagramm::Impl::BlockAdressrechner() {
     Merken(unten, Q("UnterMCARALU"));
     unten->setGeometry(PxRechteck(780, 1500, 2415, 555));
     Erklaerend(unten);
-    Erklaerend(NeuesLabel(unten, Q("mal4Label"), 480, 360, 495, 195, Q("x 4"), QColor(), labelSchrift, Qt::black, false));
-    Erklaerend(NeuesLabel(unten, Q("ALUMCOPLabel"), 1440, 360, 615, 195, Q("MCOP"), QColor(), labelSchrift, Qt::black, false));
+    Erklaerend(NeuesLabel(unten, Q("mal4Label"), 480, 360, 495, 195, Q("x 4"), QColor(), labelSchrift, Qt::white, false));
+    Erklaerend(NeuesLabel(unten, Q("ALUMCOPLabel"), 1440, 360, 615, 195, Q("MCOP"), QColor(), labelSchrift, Qt::white, false));
 
     NeuesFeld(r, Feld::MCAR_Faktor, Q("MCAR_Faktor"), 780, 2130, 1035, 285, "Faktor 1/0", kRot);
     NeuerKnopf(r, Q("Button_MCOP"), 1860, 2160, 195, 255, ">", knopfSchrift);
@@ -456,7 +456,7 @@ void Diagramm::Impl::BlockAdressrechner() {
     vergleich->setGeometry(PxRechteck(720, 2460, 2055, 435));
     Erklaerend(vergleich);
     Erklaerend(NeuesLabel(vergleich, Q("MaskenALULabel"), 60, 60, 1935, 195, Q("(Maske AND CC)<>0"), QColor(),
-                          labelSchrift, Qt::black, false));
+                          labelSchrift, Qt::white, false));
 
     NeuesFeld(r, Feld::MCAR_Maske, Q("MCAR_Maske"), 420, 2970, 675, 285, "Maske", kRot);
     NeuerKnopf(r, Q("Button_Maske"), 1080, 3000, 195, 255, "<", knopfSchrift);

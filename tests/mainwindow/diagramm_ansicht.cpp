@@ -18,6 +18,7 @@ private slots:
     void SteuerelementeLiegenImRahmenUndNichtUebereinander();
     void WerteUndNamenPassenInIhreFelder();
     void KnopftextePassen();
+    void SchriftenUndFarben();
     void Bilder();
 };
 
@@ -108,6 +109,51 @@ void DiagrammAnsicht::KnopftextePassen() {
         text.remove(QLatin1Char('&'));
         const int breite = QFontMetrics(k->font()).horizontalAdvance(text);
         QVERIFY2(breite <= k->width(), qPrintable(k->objectName() + ": " + text));
+    }
+}
+
+void DiagrammAnsicht::SchriftenUndFarben() {
+    // Static captions are white "Arial" 8.25 bold on light grey, on the frame's grey or, on the ALU
+    // pictures, on the picture; value fields are "Courier New" 9 on the colour of their bus.
+    const QColor weiss(Qt::white), schwarz(Qt::black), grau(128, 128, 128), hellgrau(192, 192, 192), durchsichtig;
+    struct Fall {
+        const char* name;
+        const char* familie;
+        double punkte;
+        bool fett;
+        QColor text;
+        QColor hinten;
+    };
+    const Fall faelle[] = {
+        {"Bezeichnung7", "Arial", 8.25, true, weiss, grau},
+        {"ROMModeLabel", "Arial", 8.25, true, weiss, hellgrau},
+        {"FlagsLabel2", "Arial", 8.25, true, weiss, hellgrau},
+        {"MnemonikLabel", "Arial", 8.25, true, weiss, hellgrau},
+        {"ByteAnzahl", "Arial", 8.25, true, weiss, hellgrau},
+        {"ALUMCNLabel", "Arial", 8.25, true, weiss, durchsichtig},
+        {"ALUMCARLabel", "Arial", 8.25, true, weiss, durchsichtig},
+        {"mal4Label", "Arial", 8.25, true, weiss, durchsichtig},
+        {"ALUMCOPLabel", "Arial", 8.25, true, weiss, durchsichtig},
+        {"MaskenALULabel", "Arial", 8.25, true, weiss, durchsichtig},
+        {"ALU_Operation", "Arial", 9, true, weiss, durchsichtig},
+        {"Bezeichnung_AktuellerMC", "Arial", 9, true, weiss, grau},
+        {"Speeddisplay", "Arial", 9, true, weiss, grau},
+        {"Step_Delay_\xC3\x9C" "berschrift", "Arial", 9, false, schwarz, hellgrau},
+        {"MC", "Courier New", 9, false, schwarz, QColor(128, 0, 0)},
+        {"IOModus", "Courier New", 9, false, schwarz, QColor(128, 0, 128)},
+        {"X_Register", "Courier New", 9, false, schwarz, QColor(0, 128, 128)},
+        {"MCAR_Speicher", "Courier New", 9, false, schwarz, QColor(255, 0, 0)},
+        {"Allzweckregister(5)", "Courier New", 9, false, schwarz, hellgrau},
+    };
+    DiagrammStand s;
+    for (const Fall& f : faelle) {
+        auto* w = qobject_cast<Wertfeld*>(s.W(f.name));
+        QVERIFY2(w, f.name);
+        QCOMPARE(w->font().family(), QString::fromLatin1(f.familie));
+        QCOMPARE(w->font().pointSizeF(), f.punkte);
+        QCOMPARE(w->font().bold(), f.fett);
+        QVERIFY2(w->textfarbe() == f.text, f.name);
+        QVERIFY2(w->hintergrund() == f.hinten, f.name);
     }
 }
 
