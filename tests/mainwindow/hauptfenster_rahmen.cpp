@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -135,6 +137,7 @@ private slots:
     void startsprache();
     void startzustand();
     void menuebeschriftungen();
+    void menueaufbau();
     void sprachwechselBehaeltZustand();
     void sprachwechselZeigtKopfzeileUndLauf();
     void modusWechsel();
@@ -235,6 +238,51 @@ void HauptfensterRahmen::menuebeschriftungen() {
         QCOMPARE(f.windowTitle(), QString::fromUtf8(kTitelOhneDatei[sprache]));
         QCOMPARE(Aktiv(f, "Sprache_Deutsch"), sprache != 0);
         QCOMPARE(Aktiv(f, "Sprache_Englisch"), sprache != 1);
+    }
+}
+
+void HauptfensterRahmen::menueaufbau() {
+    // Each menu's items in order ("-" a separator, "+" before a name: enabled at start), with the
+    // menus of the menu bar in their order.
+    struct Fall { const char* menue; std::vector<const char*> eintraege; };
+    const Fall faelle[] = {
+        {"", {"+Menue_Datei", "+Editor_Menu", "+Optionen", "+Sprache_Menu", "+Hilfefenster"}},
+        {"Menue_Datei", {"+Datei_Neu", "+Datei_\xC3\x96" "ffnen", "Datei_Sichern", "Datei_Sichern_als", "-",
+                         "Druck_MikrocodeROM", "Druck_RAM", "+Druckereinstellung", "-", "+Beenden"}},
+        {"Editor_Menu", {"+ROM_Editor_Menu", "+RAM_Editor_Menu", "+Maschinenbefehl_Menu"}},
+        {"Optionen", {"+Simulationsmodus", "+Simulationsstufe", "+Sichtbarkeit"}},
+        {"Simulationsmodus", {"+LeitungssimulationMenue", "-", "Erkundungsmodus", "+Mikrocodesimulation"}},
+        {"Hilfefenster", {"+Index", "+Menue_Examples", "-", "+Helponhelpwindow", "-", "+Infosueber"}},
+    };
+    for (int sprache : {0, 1}) {
+        Testfenster f(sprache);
+        f.Laden();
+        for (const Fall& fall : faelle) {
+            QList<QAction*> aktionen;
+            if (*fall.menue == 0) {
+                aktionen = f.menuBar()->actions();
+            } else {
+                auto* m = f.findChild<QMenu*>(QString::fromUtf8(fall.menue));
+                QVERIFY2(m, fall.menue);
+                aktionen = m->actions();
+            }
+            QStringList ist, soll;
+            for (QAction* a : aktionen) {
+                ist << (a->isSeparator() ? QStringLiteral("-")
+                                         : (a->isEnabled() ? QStringLiteral("+") : QString()) + a->objectName());
+            }
+            for (const char* e : fall.eintraege) soll << QString::fromUtf8(e);
+            QCOMPARE(ist, soll);
+        }
+        // Save is the one item with a shortcut; the circuit simulation is on from the start.
+        for (QAction* a : f.findChildren<QAction*>()) {
+            if (a->objectName() != QLatin1String("Datei_Sichern")) QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+        }
+        QAction* linien = f.Aktion(QStringLiteral("LeitungssimulationMenue"));
+        QVERIFY(linien && linien->isCheckable() && linien->isChecked());
+        for (const char* name : {"Erkundungsmodus", "Mikrocodesimulation", "Sprache_Deutsch", "Sprache_Englisch", "Index"}) {
+            QVERIFY2(!f.Aktion(QString::fromLatin1(name))->isCheckable(), name);
+        }
     }
 }
 
