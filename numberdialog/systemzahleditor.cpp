@@ -1,5 +1,6 @@
 #include "systemzahleditor.h"
 
+#include "fensterhilfen.h"
 #include "hilfe.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace trevolin {
@@ -233,7 +233,7 @@ SystemzahlEditor::SystemzahlEditor(int sprache, QWidget* eltern)
     Aufbauen();
     modell_.beiTextAenderung = [this](Zahlfeld f) { FeldZeigen(f); };
     Beschriftungaendern(sprache);
-    Zentrieren();
+    FormZentrieren(this);
     update();
 }
 
@@ -338,15 +338,6 @@ void SystemzahlEditor::Beschriftungaendern(int sprache) {
             k->setText(text);
         }
     }
-}
-
-void SystemzahlEditor::Zentrieren() {
-    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!bildschirm) return;
-    const QRect flaeche = bildschirm->geometry();
-    const QSize groesse = frameGeometry().size().expandedTo(size());
-    move(flaeche.x() + flaeche.width() / 2 - groesse.width() / 2,
-         flaeche.y() + flaeche.height() / 2 - groesse.height() / 2);
 }
 
 void SystemzahlEditor::FeldZeigen(Zahlfeld f) {

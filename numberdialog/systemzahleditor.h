@@ -73,7 +73,6 @@ private:
     void FeldGetippt(Zahlfeld f);
     void FormatKnopf(Zahlfeld f);
     void HilfeClick();
-    void Zentrieren();
 
     SystemzahlModell modell_;
     std::array<ZahlFeld*, kZahlfelder> felder_{};

@@ -227,6 +227,9 @@ private slots:
         Beantworten([](SystemzahlEditor& e) {
             QCOMPARE(Text(e, F::Hexadezimalzahl), QStringLiteral("7FF"));
             QCOMPARE(e.windowTitle(), QStringLiteral("MAR of the External RAM"));
+            // Loaded afresh for the main window: centred on the screen (up to the frame, which is
+            // not known before the first show).
+            QVERIFY((e.frameGeometry().center() - e.screen()->geometry().center()).manhattanLength() <= 6);
             ZahlFeld* h = e.Feld(F::Hexadezimalzahl);
             QTest::keyClick(h, Qt::Key_F);
             QTest::keyClick(h, Qt::Key_Return);
