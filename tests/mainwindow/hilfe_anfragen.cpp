@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -276,6 +277,29 @@ private slots:
         QCOMPARE(antwort(Anfrage(1, "trevolin.hlp", 0, kHilfeBeenden)), QStringLiteral("ENDE"));
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), 0);
+    }
+
+    // Without a viewer program the request says so in a box of the request's language that does not
+    // hold up the caller, and remembers the request all the same.
+    void ohneBetrachterEineMeldung() {
+        struct Unerreichbar : Hilfebote {
+            bool Senden(const Hilfeanfrage&) override { return false; }
+        } unerreichbar;
+        HilfeboteSetzen(&unerreichbar);
+        for (int sprache : {0, 1}) {
+            HilfeAnzeigen(sprache, Hilfedatei::Dokumentation, 3, kHilfeKontext);
+            QCOMPARE(LetzteHilfeanfrage().kontext, 3);
+            QMessageBox* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("HilfeprogrammFehlt") && w->isVisible()) box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            QVERIFY(!box->isModal());
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->windowTitle(), sprache == 0 ? QStringLiteral("Hilfe") : QStringLiteral("Help"));
+            QVERIFY(box->text().contains(QStringLiteral("trevolin_hilfe")));
+            box->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     // The standard messenger: the first request starts the viewer, and quit lets it end by itself
