@@ -13,6 +13,16 @@ namespace trevolin {
 namespace {
 const QColor kRahmenGrau(128, 128, 128);
 const QColor kHellgrau(192, 192, 192);
+
+// A widget drawn once per size into `bild`: true when `bild` was made anew for the widget's
+// current size and pixel ratio and must be drawn again.
+bool BildErneuern(const QWidget* w, QPixmap& bild) {
+    const qreal faktor = w->devicePixelRatioF();
+    if (!bild.isNull() && bild.size() == w->size() * faktor) return false;
+    bild = QPixmap(w->size() * faktor);
+    bild.setDevicePixelRatio(faktor);
+    return true;
+}
 }  // namespace
 
 Wertfeld::Wertfeld(QWidget* parent) : QWidget(parent) {
@@ -195,10 +205,7 @@ void Rahmen::changeEvent(QEvent* ereignis) {
 }
 
 void Rahmen::paintEvent(QPaintEvent*) {
-    const qreal faktor = devicePixelRatioF();
-    if (bild_.isNull() || bild_.size() != size() * faktor) {
-        bild_ = QPixmap(size() * faktor);
-        bild_.setDevicePixelRatio(faktor);
+    if (BildErneuern(this, bild_)) {
         QPainter p(&bild_);
         p.fillRect(rect(), kRahmenGrau);
         const QFontMetrics fm(font());
@@ -229,10 +236,7 @@ ALUBild::ALUBild(bool nachUnten, QWidget* parent) : QWidget(parent), nachUnten_(
 void ALUBild::resizeEvent(QResizeEvent*) { bild_ = QPixmap(); }
 
 void ALUBild::paintEvent(QPaintEvent*) {
-    const qreal faktor = devicePixelRatioF();
-    if (bild_.isNull() || bild_.size() != size() * faktor) {
-        bild_ = QPixmap(size() * faktor);
-        bild_.setDevicePixelRatio(faktor);
+    if (BildErneuern(this, bild_)) {
         QPainter p(&bild_);
         p.fillRect(rect(), kRahmenGrau);
         p.setRenderHint(QPainter::Antialiasing, true);
