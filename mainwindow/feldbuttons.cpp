@@ -152,10 +152,15 @@ void RegisterZeigen(Maschine& maschine, Ziel ziel, int index) {
         case Ziel::ZRegister: a.FeldText(Feld::Z_Register, HexText(z.ZWert, 8)); break;
         case Ziel::MDR: a.FeldText(Feld::MDR, z.MDRZiffern + "H"); break;
         case Ziel::MAR: a.FeldText(Feld::MAR, HexText(z.MARWert, 3)); break;
-        // Each MCAR button shows its own field only: the address calculator takes the ROM's MCAR
-        // over the address bus in the get phase.
-        case Ziel::MCARSpeicher: a.FeldText(Feld::MCAR_Speicher, HexText(z.MCARWert, 3)); break;
-        case Ziel::MCARAdressrechner: a.FeldText(Feld::MCAR_Adressrechner, HexText(z.MCARWert, 3)); break;
+        case Ziel::MCARSpeicher:
+        case Ziel::MCARAdressrechner:
+            // Both fields show the one register MCAR; neither may go on showing a value it no
+            // longer holds (the get phase reads the ROM at the edited address).
+            a.FeldText(ziel == Ziel::MCARSpeicher ? Feld::MCAR_Speicher : Feld::MCAR_Adressrechner,
+                       HexText(z.MCARWert, 3));
+            a.FeldText(ziel == Ziel::MCARSpeicher ? Feld::MCAR_Adressrechner : Feld::MCAR_Speicher,
+                       HexText(z.MCARWert, 3));
+            break;
         case Ziel::NextMCAR: a.FeldText(Feld::NextMCAR_Adressrechner, HexText(z.NextMCARWert, 3)); break;
         case Ziel::MCOP: a.FeldText(Feld::MCOP, HexText(z.MCOPWert, 2)); break;
         case Ziel::MCN: a.FeldText(Feld::MCN, BinText(z.MCNWert, 6)); break;

@@ -177,16 +177,14 @@ private slots:
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<int>("breite");
         QTest::addColumn<int>("erwartet");
-        // "field=text"; "field=<none>": the button leaves that field alone (the calculator's MCAR copy
-        // follows the ROM's MCAR only in the get phase).
-        QTest::addColumn<QStringList>("felder");
+        QTest::addColumn<QStringList>("felder");  // "field=text"
         QTest::newRow("MAR FFF") << "Button_MAR" << "FFF" << 11 << 2047 << QStringList{"MAR=7FFH"};
         QTest::newRow("next MCAR 7FF") << "Button_MCAR_Next" << "7FF" << 10 << 1023
                                        << QStringList{"NextMCAR_Adressrechner=3FFH"};
         QTest::newRow("MCAR at the ROM") << "Button_MCROM_MCAR" << "FFF" << 12 << 4095
-                                         << QStringList{"MCAR_Speicher=FFFH", "MCAR_Adressrechner=<none>"};
+                                         << QStringList{"MCAR_Speicher=FFFH", "MCAR_Adressrechner=FFFH"};
         QTest::newRow("MCAR in the calculator") << "Button_MCAR_MCAR" << "7FF" << 10 << 1023
-                                                << QStringList{"MCAR_Adressrechner=3FFH", "MCAR_Speicher=<none>"};
+                                                << QStringList{"MCAR_Adressrechner=3FFH", "MCAR_Speicher=3FFH"};
         QTest::newRow("MCOP") << "Button_MCOP" << "A5" << 8 << 165 << QStringList{"MCOP=A5H"};
         QTest::newRow("MCN") << "Button_MCN" << "100001" << 6 << 33 << QStringList{"MCN=100001B"};
         QTest::newRow("Maske") << "Button_Maske" << "1010" << 4 << 10 << QStringList{"MCAR_Maske=1010B"};
