@@ -148,9 +148,14 @@ void Mikrocodesimulator::MikrocodesimulatorBeschriftungaendern() {
 
 // ------------------------------------------------------------------ modes
 
-void Mikrocodesimulator::ErkundungsmodusClick() {
-    // A timed run would otherwise go on, on a machine no reset prepared.
+void Mikrocodesimulator::LaufBeenden() {
+    // A timed run would otherwise go on, on a machine no reset prepared, with its stop button
+    // disabled or hidden.
     if (taktgeber_->isActive() || zustand_.ZyklusLaeuft != 0 || zustand_.ProgrammLaeuft != 0) maschine_->LaufAnhalten();
+}
+
+void Mikrocodesimulator::ErkundungsmodusClick() {
+    LaufBeenden();
     if (AenderungenSichern(*maschine_) != 1) return;
     auto sanduhr = SanduhrZeigen();
     zustand_.ErkundungsmodusAktiv = 1;
@@ -171,7 +176,7 @@ void Mikrocodesimulator::ErkundungsmodusClick() {
 }
 
 void Mikrocodesimulator::MikrocodesimulationClick() {
-    if (taktgeber_->isActive() || zustand_.ZyklusLaeuft != 0 || zustand_.ProgrammLaeuft != 0) maschine_->LaufAnhalten();
+    LaufBeenden();
     auto sanduhr = SanduhrZeigen();
     zustand_.ErkundungsmodusAktiv = 0;
     Aktivieren("Erkundungsmodus", true);
@@ -228,7 +233,7 @@ void Mikrocodesimulator::OffschalterEscape() {
 
 bool Mikrocodesimulator::Entladen() {
     // The questions come first with the run stopped, so that no step runs behind a modal box.
-    if (taktgeber_->isActive() || zustand_.ZyklusLaeuft != 0 || zustand_.ProgrammLaeuft != 0) maschine_->LaufAnhalten();
+    LaufBeenden();
     if (zustand_.ErkundungsmodusAktiv == 0 && AenderungenSichern(*maschine_) == 0) return false;
     const int s = zustand_.Sprache;
     const Antwort a = FrageJaNein(

@@ -150,6 +150,8 @@ private:
     void FensterbuttonGeklickt(const QString& name);
     void EditorZeigen(Editorfenster::Fenster fenster, bool sanduhr);
     void OffschalterEscape();
+    // Stops a timed run: timer off, run states idle, idle captions.
+    void LaufBeenden();
     void TaktgeberTick();
     // The Unload event: true when the program may end.
     bool Entladen();

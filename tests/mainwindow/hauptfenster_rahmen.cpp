@@ -104,6 +104,15 @@ void EndloserZyklus(Zustand& z) {
     z.Mnemoniks[1] = FesteBreite("ADD", kMnemonikBreite);
 }
 
+// The window loaded, in microcode simulation with the endless cycle, after a reset.
+Zustand& ZurueckgesetztMitEndlosemZyklus(Testfenster& f) {
+    f.Laden();
+    f.MikrocodesimulationClick();
+    EndloserZyklus(f.zustand());
+    f.maschine().GrundzustandHerstellen();
+    return f.zustand();
+}
+
 // Records the help requests instead of starting the viewer.
 class Hilfeaufnahme : public Hilfebote {
 public:
@@ -312,11 +321,7 @@ void HauptfensterRahmen::sprachwechselBehaeltZustand() {
 
 void HauptfensterRahmen::sprachwechselZeigtKopfzeileUndLauf() {
     Testfenster f(1);
-    f.Laden();
-    f.MikrocodesimulationClick();
-    Zustand& z = f.zustand();
-    EndloserZyklus(z);
-    f.maschine().GrundzustandHerstellen();
+    Zustand& z = ZurueckgesetztMitEndlosemZyklus(f);
     f.maschine().Einzelphase();
     QCOMPARE(z.Phase, 1);
     z.AktuellerMikrocodebefehl.Adresse = "01AH";
@@ -402,11 +407,7 @@ void HauptfensterRahmen::moduswechselHaeltLaufAn() {
     const Fall faelle[] = {{true, Antwort::Abbrechen}, {true, Antwort::Nein}, {false, Antwort::Nein}};
     for (const Fall& fall : faelle) {
         Testfenster f(1);
-        f.Laden();
-        f.MikrocodesimulationClick();
-        Zustand& z = f.zustand();
-        EndloserZyklus(z);
-        f.maschine().GrundzustandHerstellen();
+        Zustand& z = ZurueckgesetztMitEndlosemZyklus(f);
         f.maschine().LoadIncExecZyklusClick();
         QVERIFY(f.TaktgeberAktiv());
         z.ProjektGeaendert = 1;
