@@ -80,7 +80,7 @@ struct Wortlaut {
     const char* text;
 };
 
-// Texts that the boxes show word for word.
+// Every text that the boxes quote in full, word for word.
 const Wortlaut kWortlaute[] = {
     {"Allzweckregister(0)", 0,
      "Im 32Bit-Register R0 befindet sich der Program-Counter (PC). Dieser zeigt die RAM-Adresse des "
@@ -133,6 +133,128 @@ const Wortlaut kWortlaute[] = {
      "Calculatephase phase 2. If a ALU function code is used which bit 7 is 1, the CC result is "
      "copied into this CC register immediately in phase 2. So the CC register value can be stored "
      "for a period longer than one 3 phase tact. "},
+    {"X_Register", 0,
+     "Diese Register wird in der Phase 1 mit einem Wert aus den Allzweckregistern über den "
+     "X-Bus belegt. In der Rechenphase Phase 2 wird das X-Register zur Berechnung "
+     "herangezogen. "},
+    {"Y_Register", 0,
+     "Diese Register kann in der Phase 1 mit einem Wert aus den Allzweckregistern über den "
+     "Y-Bus belegt werden, mit höherer Priorität aber auch mit dem Wert aus dem MDR. In der "
+     "Rechenphase Phase 2 wird das Y-Register zur Berechnung herangezogen. "},
+    {"Y_Register", 1,
+     "The Y register can only get a value in the Getphase phase 1 either from the All-purpose "
+     "Registers or with higher priority from the momentary value of the MDR. This register "
+     "can be used by the ALU in the Calculatephase phase 2. "},
+    {"CC_Register_ALU", 0,
+     "Nach jeder arithmetischen Berechnung der ALU in der Rechenphase Phase2 wird dessen "
+     "CC-Register aufgefrischt. Dabei ist das linke Bit Bit3, das rechte Bit0. Bei "
+     "arithmetischen Operationen ist Bit3 das Zero-Flag und wird 1, wenn das Ergebnis 0 ist. "
+     "Bit2=1, wenn Z>0 und Bit1=1, wenn Z<0 ist. Bit0 ist das Overflow-Flag. Bei Vergleichen "
+     "ist die Operation CMP mit der Subtraktion zu vergleichen. Aus CMP X,Y wird Z:=X-Y. Die "
+     "Flags werden gemäß der arithmetischen Operation berechnet."},
+    {"CC_Register_ALU", 1,
+     "After each arithmetical calculation of the ALU its CC register is updated in the "
+     "Calculatephase phase 2. The left bit is bit 3, the right one bit 0. At arithmetical "
+     "operations is bit 3 the zero flag and will be 1 if the result of Z is 0. Bit2 is 1 if "
+     "Z>0 and bit1 is 1 if Z<0. Bit0 is called overflow flag. Comparison with the ALU "
+     "operation CMP has the same effect like the subtraction of X and Y register. CMP X,Y is "
+     "equal to Z:=X-Y. The flags are set according to that arithmetical operation."},
+    {"CC_Register", 0,
+     "Nach jeder arithmetischen Berechnung der ALU in der Rechenphase Phase2 wird dessen "
+     "CC-Register aufgefrischt. Wird ein ALU-Funktionscode benutzt, dessen Bit7 1 ist, wird "
+     "der Wert dieses CC-Registers der ALU in dieses Register kopiert. Somit kann der "
+     "CC-Registerinhalt länger als 3 Einzeltakte aufgehoben werden. "},
+    {"MAR", 0,
+     "Im MAR steht ein 11 Bit großer Wert, der die Adresse angibt, auf die zugegriffen werden "
+     "soll. Ist der IOStatus lesen, wird der Wert im MDR mit dem Wert im RAM in Phase 1 "
+     "überschrieben. Ist der IOStatus schreibend, wird in Phase 3 das MDR an die Adresse des "
+     "MAR geschrieben - dabei wird zuerst das HighByte und dann die niederwertigen Bytes in "
+     "die RAM Register MAR, MAR+1, MAR+2 und evtl. MAR+3 geschrieben. Ist der IOStatus "
+     "dagegen wartend, wird das MDR nicht mit dem Inhalt der Adresse des MAR aufgefrischt. Es "
+     "wird lediglich vor jedem neuen Phasenzyklus eine MDR-Byteformatänderung vorgenommen, "
+     "wobei wenigstens der LowByte-Wert des MDR erhalten bleibt."},
+    {"MAR", 1,
+     "In the MAR is a 11 bit value that represents a address of the RAM. When reading and "
+     "writing bytes from or into the RAM, this address will be used. If the IOstatus is "
+     "reading, bytes of the RAM are moved in the MDR in phase 1. If the IOstatus is writing, "
+     "the bytes of the MDR are moved into the RAM in phase 3. Then, at first the highbyte and "
+     "afterwards the lowbytes were moved sequentially into the RAM at the address MAR, MAR+1, "
+     "MAR+2 and perhaps MAR+3. However, if the IOstatus is waiting, the MDR will not be "
+     "updated with the contents of the RAM. Only the MDR-format will be changed if necessary."},
+    {"IOStatus", 0,
+     "Hier steht, in welchem Zustand sich das MAR befindet. Dieser kann entweder "
+     "wartend(IOStatus 00 oder 11), schreibend (10) oder lesend(01) sein. Nach dem Beenden "
+     "der Phase 3 wird der neue Mikrocode geladen. Dem neuen Mikrocode entsprechend wird das "
+     "Byteformat im MDR, und der RAM-Zustand auf lesend, schreibend oder wartend gestellt. "
+     "Der Lesevorgang ist jedoch ab der Phase 1 abgeschlossen, der Schreibvorgang erst nach "
+     "der Phase 3. Also erst ab Phase 1 bzw. 3 ist [MAR]=MDR. Während den anderen Phasen "
+     "stehen [MAR], MDR und MAR nicht notwendigerweise im Zusammenhang."},
+    {"IOStatus", 1,
+     "In this field the actual RAM status is written. The RAM status can be waiting (IOstatus "
+     "00 or 11), writing (10), or reading (01). After finishing phase 3 the new microcode is "
+     "loaded and perhaps the IOstatus must be modified. According to the new microcode the "
+     "MDR format and the IOStatus of the RAM is changed. The reading process is finished "
+     "after phase 1, but the writing process after phase 3. So only after phase 1 "
+     "respectively 3 [MAR]=MDR. During the other phases the [MAR] the MDR do not have to have "
+     "relations."},
+    {"MCAR_Speicher", 1,
+     "This is the ROM address whose value is loaded into the MCDR register. The "
+     "Microcodedataregister (MCDR) has 48 bits. The addressing needs a 10 bit MCAR because "
+     "the ROM contains 6*8byte/instr.*1024Instr.=6kByte."},
+    {"MCN", 0,
+     "Im MCN werden die Bits 3-9 des MC's aufbewahrt. Sie werden als Binärzahl interpretiert, "
+     "wenn die Bits 1-2 des MC's 00, 01 bzw. 10 sind. Wie diese Binärzahl zur Berechnung der "
+     "nächstes MCAR's herangezogen wird, steht im grauen Feld, dem Operationsregister des "
+     "Adressrechners. "},
+    {"MCN", 1,
+     "In the MCN register bit 3 until 9 of the actual MC are moved. They must be interpreted "
+     "as a binary number, if bits 1-2 of the MC is 00, 01 or 10. How this register is "
+     "involved in the calculation of the next MCAR is written as equation in the gray "
+     "coloured ALU. "},
+    {"MCOP", 0,
+     "Das MCOP enthält den Opcode, der im Load-Increment-Execute-Zyklus als nächstes "
+     "abgearbeitet wird. Sein Inhalt wird bei dem Sprungmodus 11 (Bit 1 und 2 des MC) "
+     "verwendet. 4*[MCOP] gibt die Mikrocode-ROM-Adresse des nächsten Befehls an. [MCOP] "
+     "selber stellt das Mikrocode-Segment dar."},
+    {"MCOP", 1,
+     "The MCOP contains the opcode that will be used in the next "
+     "Load-Increment-Execute-Cycle. Its value represents the next MCAR-value 4*[MCOP]. The "
+     "Jump-Mode 11 (this is Bit 1 and 2 of the complete MC) desides if the jump with that "
+     "MCOP segment address is absolutly or conditionally. [MCOP] itself represents the "
+     "Microcode segment."},
+    {"MC", 1,
+     "The way of calculating the next ROM address is shown here!\nThe meaning of the two bits "
+     "is:\n   00:  MCAR := 4 x MCN\n   01:  MCAR := MCAR + 1 + 4 x MCN\n   10:  MCAR := MCAR "
+     "+ 1 - 4 x MCN\n   11:  MCAR := 4xMCOP(absolute)\n      or\n   11:  MAR:=4xMCOP(CC AND "
+     "Mask<>0)\n        which of the two last '11' instructions is taken, will be decided \n  "
+     "      with the MCNext code switches.\n"},
+    {"MCNext", 0,
+     "Hier wird angezeigt, wie der nächste\nMCAR gebildet wird!\nEs ist MCNext=Mode+MCN.\nIst "
+     "Mode=11, so wird\nMCN aufgespalten zu MCN=S_Mode+Maske.\nDabei bedeutet bei Mode 11:\n  "
+     " S-Mode =00:  MCAR := 4 x MCOPcode\n   S-Mode<>00:  MCAR := 4 x MCOPcode,\n             "
+     "           falls (CC And Maske)<>0\n                MCAR := MCAR + 1\n                  "
+     "      falls (CC And Maske)=0\n"},
+    {"X_Bus", 0,
+     "Jedes Bit steht für ein Schalter eines Allzweckregisters. Links steht das Bit 0 rechts "
+     "das Bit 7. In der Holphase Phase1 wird das Allzweckregister mit der höchsten "
+     "Registernummer in das X-Register der ALU geladen. Der Schalter muß auf 1 stehen."},
+    {"X_Bus", 1,
+     "Each bit of this 8 bit switch row refers to one All-purpose Register. The left bit is "
+     "bit 0 and the right one bit 7. In the Getphase phase 1 the value of the register with "
+     "the highest switch number will be loaded into the X register if the value of the switch "
+     "is 1."},
+    {"Y_Bus", 1,
+     "Each bit of this 8 bit switch row refers to one All-purpose Register. The left bit is "
+     "bit 0 and the right one bit 7. In the Getphase phase 1 the value of the register with "
+     "the highest switch number will be loaded into the Y register if the value of the switch "
+     "is 1."},
+    {"IOModus", 1,
+     "This 2 bit binary number arranges how many bytes the MDR can hold.\nThe Number of bytes "
+     "is equal to 00B+1"},
+    {"Step_Delay_Überschrift", 1,
+     "You are able to slow down the simulation speed of the microcodesimulator with this "
+     "slide. The higher the number of the slide of the display the slower the simulation goes "
+     "on. The time unit of a delay step is 10 ms. The maximum delay is 10 s per phase!"},
 };
 
 }  // namespace
