@@ -159,6 +159,8 @@ private slots:
     void grundzustandUndPhase();
     void einstiegUebergabe();
     void editorenBeimMinimieren();
+    void editorenNeuAufgebaut();
+    void sprachwechselReihenfolge();
     void dateifilter();
     void hilfemenue();
     void dateidialogMitHilfeknopf();
@@ -646,6 +648,64 @@ void HauptfensterRahmen::editorenBeimMinimieren() {
     QVERIFY(e->fenster[1].isVisible());
     QVERIFY(e->fenster[1].windowState() & Qt::WindowMinimized);
     QVERIFY2(!e->fenster[2].isVisible(), "a window the user never opened does not appear");
+}
+
+namespace {
+
+// Records the calls into the editor seam with what the main window showed at that moment.
+class Editorprotokoll : public Editorfenster {
+public:
+    Editorprotokoll(Zustand& z, Mikrocodesimulator& f) : Editorfenster(z), f_(f) {}
+    QStringList log;
+    void Laden() override { log << QStringLiteral("Laden ") + QString::fromStdString(OhneEndLeerzeichen(z_.Mnemoniks[7])); }
+    void Verwerfen() override { log << QStringLiteral("Verwerfen"); }
+    void MikrocodeROMBeschriftungaendern() override { log << Zeile("ROM"); }
+    void ExternesRAMBeschriftungaendern() override { log << Zeile("RAM"); }
+    void MaschinenCodeBeschriftungaendern() override { log << Zeile("Maschinencode"); }
+
+private:
+    // The window's relabel has run before the editors': the menus and the title speak the language.
+    QString Zeile(const char* fenster) const {
+        return QString::fromLatin1(fenster) + QLatin1Char(' ') + QString::number(z_.Sprache) + QLatin1Char(' ') +
+               f_.Aktion(QStringLiteral("Menue_Datei"))->text() + QLatin1Char(' ') + f_.windowTitle();
+    }
+    Mikrocodesimulator& f_;
+};
+
+}  // namespace
+
+void HauptfensterRahmen::editorenNeuAufgebaut() {
+    // Entering microcode simulation from the menu rebuilds the editor windows from the fresh
+    // tables, so that none shows or writes back what it held before; exploration mode likewise.
+    Testfenster f(1);
+    f.Laden();
+    auto protokoll = std::make_unique<Editorprotokoll>(f.zustand(), f);
+    Editorprotokoll* p = protokoll.get();
+    f.EditorenSetzen(std::move(protokoll));
+    f.zustand().Mnemoniks[7] = FesteBreite("ALT", kMnemonikBreite);
+    f.MikrocodesimulationClick();
+    QCOMPARE(p->log, (QStringList{QStringLiteral("Verwerfen"), QStringLiteral("Laden Opcode 07H")}));
+    p->log.clear();
+    f.zustand().Mnemoniks[7] = FesteBreite("ALT", kMnemonikBreite);
+    f.ErkundungsmodusClick();
+    QCOMPARE(p->log, (QStringList{QStringLiteral("Verwerfen"), QStringLiteral("Laden Opcode 07H")}));
+}
+
+void HauptfensterRahmen::sprachwechselReihenfolge() {
+    Testfenster f(1);
+    f.Laden();
+    auto protokoll = std::make_unique<Editorprotokoll>(f.zustand(), f);
+    Editorprotokoll* p = protokoll.get();
+    f.EditorenSetzen(std::move(protokoll));
+    f.SpracheDeutschClick();
+    const QString de = QString::fromUtf8(" 0 &Datei ") + QString::fromUtf8(kTitelOhneDatei[0]);
+    QCOMPARE(p->log, (QStringList{QStringLiteral("ROM") + de, QStringLiteral("RAM") + de,
+                                  QStringLiteral("Maschinencode") + de}));
+    p->log.clear();
+    f.SpracheEnglischClick();
+    const QString en = QString::fromUtf8(" 1 &File ") + QString::fromUtf8(kTitelOhneDatei[1]);
+    QCOMPARE(p->log, (QStringList{QStringLiteral("ROM") + en, QStringLiteral("RAM") + en,
+                                  QStringLiteral("Maschinencode") + en}));
 }
 
 void HauptfensterRahmen::dateifilter() {
