@@ -692,11 +692,21 @@ void HauptfensterRahmen::editorenNeuAufgebaut() {
 }
 
 void HauptfensterRahmen::sprachwechselReihenfolge() {
+    // Loading the window applies the start language (which relabels, and so loads, the editor
+    // windows) before it enters exploration mode, which rebuilds them from the initialised tables.
     Testfenster f(1);
-    f.Laden();
     auto protokoll = std::make_unique<Editorprotokoll>(f.zustand(), f);
     Editorprotokoll* p = protokoll.get();
     f.EditorenSetzen(std::move(protokoll));
+    f.zustand().Mnemoniks[7] = FesteBreite("ALT", kMnemonikBreite);
+    f.Laden();
+    QCOMPARE(p->log.size(), 5);
+    QVERIFY2(p->log[0].startsWith(QLatin1String("ROM 1 &File ")), qPrintable(p->log[0]));
+    QVERIFY(p->log[1].startsWith(QLatin1String("RAM 1 &File ")));
+    QVERIFY(p->log[2].startsWith(QLatin1String("Maschinencode 1 &File ")));
+    QCOMPARE(p->log.mid(3), (QStringList{QStringLiteral("Verwerfen"), QStringLiteral("Laden Opcode 07H")}));
+    p->log.clear();
+
     f.SpracheDeutschClick();
     const QString de = QString::fromUtf8(" 0 &Datei ") + QString::fromUtf8(kTitelOhneDatei[0]);
     QCOMPARE(p->log, (QStringList{QStringLiteral("ROM") + de, QStringLiteral("RAM") + de,
