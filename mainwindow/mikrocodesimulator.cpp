@@ -23,6 +23,11 @@ namespace {
 
 const char* Text(int sprache, const char* deutsch, const char* englisch) { return sprache == 0 ? deutsch : englisch; }
 
+// The window title of exploration mode.
+const char* TitelOhneDatei(int sprache) {
+    return Text(sprache, "Mikrocodesimulator Trevolin2000 [keine Datei!]", "Microcodesimulator Trevolyn2000 [No File!]");
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ editor seam
@@ -129,7 +134,7 @@ void Mikrocodesimulator::MikrocodesimulatorBeschriftungaendern() {
     if (s != 0 && s != 1) return;
     diagramm_->Beschriftungaendern();
     if (zustand_.ErkundungsmodusAktiv == 1) {
-        Fenstertitel(Text(s, "Mikrocodesimulator Trevolin2000 [keine Datei!]", "Microcodesimulator Trevolyn2000 [No File!]"));
+        Fenstertitel(TitelOhneDatei(s));
     } else if (zustand_.ErkundungsmodusAktiv == 0) {
         Fenstertitel(ProjektFenstertitel(zustand_));
     }
@@ -164,7 +169,7 @@ void Mikrocodesimulator::ErkundungsmodusClick() {
     const int s = zustand_.Sprache;
     if (s == 0 || s == 1) {
         zustand_.Projektpfad = s == 0 ? "Trevolin" : "Trevolyn";
-        Fenstertitel(Text(s, "Mikrocodesimulator Trevolin2000 [keine Datei!]", "Microcodesimulator Trevolyn2000 [No File!]"));
+        Fenstertitel(TitelOhneDatei(s));
     }
     for (const char* name : {"Druck_RAM", "Druck_MikrocodeROM", "Datei_Sichern", "Datei_Sichern_als"}) Aktivieren(name, false);
     editoren_->Verwerfen();
