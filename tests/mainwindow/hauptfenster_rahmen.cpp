@@ -343,6 +343,16 @@ void HauptfensterRahmen::sprachwechselZeigtKopfzeileUndLauf() {
     QCOMPARE(FeldAnzeige(f, Feld::Break_Point), QStringLiteral("&Break Point Run"));
     QCOMPARE(z.ZyklusLaeuft, 1);
     QVERIFY(f.TaktgeberAktiv());
+
+    // A break-point run (segment 2, never reached) started meanwhile: both buttons keep their
+    // stop captions through the next switch.
+    z.Mnemoniks[2] = FesteBreite("HALT", kMnemonikBreite);
+    f.maschine().BreakPointClick();
+    QCOMPARE(z.ProgrammLaeuft, 1);
+    f.SpracheDeutschClick();
+    QCOMPARE(FeldAnzeige(f, Feld::LoadIncExecZyklus), QStringLiteral("&Zyklus anhalten!"));
+    QCOMPARE(FeldAnzeige(f, Feld::Break_Point), QStringLiteral("&Programm anhalten!"));
+    QVERIFY(f.TaktgeberAktiv());
     f.maschine().LaufAnhalten();
 }
 
