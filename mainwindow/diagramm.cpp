@@ -943,6 +943,11 @@ void Diagramm::Beschriftungaendern() {
         else if (auto* f = qobject_cast<Wertfeld*>(w)) f->setText(text);
     }
     d_->Setzen(Feld::Einzelphasetaste, d_->maschine->PhasenTasteText(((d_->z->Phase % 3) + 3) % 3 + 1));
+}
+
+void Diagramm::MenueBeschriftungaendern() {
+    const int s = d_->z->Sprache;
+    if (s != 0 && s != 1) return;
     for (const Menuetext& t : kMenuetexte) {
         const QString text = Q(s == 0 ? t.deutsch : t.englisch);
         const QString name = Q(t.name);

@@ -45,6 +45,9 @@ public:
     void BedienelementeSperren();
     void BauteilnamenAnzeigen();
     void Beschriftungaendern();
+    // Captions of the diagram's own menu items (levels, visibility, line animation) for zustand.Sprache;
+    // part of the window's menu relabelling.
+    void MenueBeschriftungaendern();
 
     QMenu* SimulationsstufeMenue();
     QMenu* SichtbarkeitMenue();

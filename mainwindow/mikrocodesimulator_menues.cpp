@@ -18,7 +18,7 @@ struct Menuetext {
     const char* englisch;
 };
 
-// Every caption that the language commands write.
+// The captions that the language commands write into the window's own menus.
 const Menuetext kMenuetexte[] = {
     {"Menue_Datei", "&Datei", "&File"},
     {"Datei_Neu", "&Neu ...", "&New ..."},
@@ -35,20 +35,8 @@ const Menuetext kMenuetexte[] = {
     {"Maschinenbefehl_Menu", "&Maschinenbefehle", "&Machine Codes"},
     {"Optionen", "&Optionen", "&Options"},
     {"Simulationsmodus", "&Simulationsmodus", "&Simulation Mode"},
-    {"LeitungssimulationMenue", "&Leitungssimulation", "&Circuit Simulation"},
     {"Erkundungsmodus", "&Erkundungsmodus", "&Exploration Mode"},
     {"Mikrocodesimulation", "&Mikrocodesimulation", "&Microcode Simulation"},
-    {"Simulationsstufe", "Si&mulationsstufe", "Simulation &Level"},
-    {"R0_7", "&Register", "&Register"},
-    {"ALU_Register", "... und ALU", "... and A&LU"},
-    {"ALU_Reg_RAM", "... und RAM", "... and R&AM"},
-    {"ALU_Reg_RAM_ROM", "... und Mikrocode-R&OM", "... and Microcode R&OM"},
-    {"ALU_Reg_RAM_ROM_Adresse", "... und &Mikrocode-Adressrechner", "... and &Microcode Address Calculator"},
-    {"Komplette_CPU", "&komplette CPU", "&Complete CPU"},
-    {"Sichtbarkeit", "Si&chtbarkeit", "&Visibility"},
-    {"Registerbezeichnung", "&Registerbezeichnungen", "&Register Names"},
-    {"Beschreibungsfenster", "&Beschreibungsfenster", "Remark &Window"},
-    {"Alles", "&Alles sichtbar", "&All Visible"},
     {"Sprache_Menu", "S&prachen", "&Languages"},
     {"Sprache_Deutsch", "&Deutsch", "&German"},
     {"Sprache_Englisch", "&Englisch", "&English"},
@@ -171,6 +159,8 @@ void Mikrocodesimulator::MenueBeschriftungaendern() {
         // A submenu's title is its menu action's text; set both so that either reading holds.
         if (QMenu* m = findChild<QMenu*>(name)) m->setTitle(text);
     }
+    // The level, visibility and line-animation items belong to the diagram, which holds their captions.
+    diagramm_->MenueBeschriftungaendern();
 }
 
 }  // namespace trevolin

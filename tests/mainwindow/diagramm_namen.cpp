@@ -182,6 +182,7 @@ void DiagrammNamen::BeschriftungJeSprache() {
     for (int sprache : {0, 1, 0}) {
         s.zustand.Sprache = sprache;
         s.diagramm->Beschriftungaendern();
+        s.diagramm->MenueBeschriftungaendern();
         for (const Fall& f : faelle) {
             QWidget* w = s.W(f.name);
             QVERIFY2(w, f.name);
