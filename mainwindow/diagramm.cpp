@@ -1,4 +1,5 @@
 #include "diagramm.h"
+#include "farben.h"
 
 #include "erklaerungen.h"
 #include "feldbuttons.h"
@@ -26,18 +27,7 @@ namespace trevolin {
 
 namespace {
 
-const QColor kFenstergruen(0, 192, 0);
-const QColor kRot(255, 0, 0);
-const QColor kMagenta(255, 0, 255);
-const QColor kPetrol(0, 128, 128);
-const QColor kCyan(0, 255, 255);
-const QColor kBlau(0, 0, 255);
-const QColor kGelb(255, 255, 0);
-const QColor kDunkelrot(128, 0, 0);
-const QColor kLila(128, 0, 128);
-const QColor kOliv(128, 128, 0);
-const QColor kHellgrau(192, 192, 192);
-const QColor kGrau(128, 128, 128);
+using namespace farbe;
 
 QFont Schrift(const char* familie, double punkte, bool fett) {
     QFont f(QString::fromLatin1(familie));

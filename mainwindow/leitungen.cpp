@@ -1,4 +1,5 @@
 #include "leitungen.h"
+#include "farben.h"
 
 #include "zustand.h"
 
@@ -8,13 +9,8 @@ namespace trevolin {
 
 namespace {
 
-const QColor kRot(255, 0, 0);
-const QColor kOliv(128, 128, 0);
-const QColor kPetrol(0, 128, 128);
-const QColor kCyan(0, 255, 255);
-const QColor kBlau(0, 0, 255);
-const QColor kGruen(0, 192, 0);
-const QColor kGrau(128, 128, 128);
+using namespace farbe;
+
 
 std::vector<LinienDaten> TabelleBauen() {
     using L = Linie;
@@ -74,7 +70,7 @@ QString LinienName(const LinienDaten& d) {
     return n;
 }
 
-QColor InaktiveFarbe(const LinienDaten& d) { return d.ort == LinienOrt::Fenster ? kGruen : kGrau; }
+QColor InaktiveFarbe(const LinienDaten& d) { return d.ort == LinienOrt::Fenster ? kFenstergruen : kGrau; }
 
 std::array<bool, kLinienAnzahl> AktiveLinien(int kommendePhase, const Zustand& z) {
     std::array<bool, kLinienAnzahl> a{};

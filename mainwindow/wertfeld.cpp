@@ -1,4 +1,5 @@
 #include "wertfeld.h"
+#include "farben.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,8 +12,8 @@
 namespace trevolin {
 
 namespace {
-const QColor kRahmenGrau(128, 128, 128);
-const QColor kHellgrau(192, 192, 192);
+
+using namespace farbe;
 
 // A widget drawn once per size into `bild`: true when `bild` was made anew for the widget's
 // current size and pixel ratio and must be drawn again.
@@ -207,19 +208,19 @@ void Rahmen::changeEvent(QEvent* ereignis) {
 void Rahmen::paintEvent(QPaintEvent*) {
     if (BildErneuern(this, bild_)) {
         QPainter p(&bild_);
-        p.fillRect(rect(), kRahmenGrau);
+        p.fillRect(rect(), kGrau);
         const QFontMetrics fm(font());
         const int mitte = fm.height() / 2;
         // Etched border: a dark line with a light line beside it.
         const QRect aussen = rect().adjusted(0, mitte, -2, -2);
-        p.setPen(kRahmenGrau.darker(160));
+        p.setPen(kGrau.darker(160));
         p.drawRect(aussen);
         p.setPen(kHellgrau);
         p.drawRect(aussen.translated(1, 1));
         if (!titel_.isEmpty()) {
             const int breite = fm.horizontalAdvance(titel_) + 4;
             const QRect textfeld(6, 0, qMin(breite, width() - 8), fm.height());
-            p.fillRect(textfeld, kRahmenGrau);
+            p.fillRect(textfeld, kGrau);
             p.setPen(Qt::white);
             p.setFont(font());
             p.drawText(textfeld, Qt::AlignCenter, titel_);
@@ -238,7 +239,7 @@ void ALUBild::resizeEvent(QResizeEvent*) { bild_ = QPixmap(); }
 void ALUBild::paintEvent(QPaintEvent*) {
     if (BildErneuern(this, bild_)) {
         QPainter p(&bild_);
-        p.fillRect(rect(), kRahmenGrau);
+        p.fillRect(rect(), kGrau);
         p.setRenderHint(QPainter::Antialiasing, true);
         const double w = width() - 1, h = height() - 1;
         const double schraeg = w * 0.18;  // the narrow side is inset this much on each end
