@@ -170,7 +170,8 @@ void ProjektUebernehmen(Maschine& m, Projektabbild& p, const std::string& basis)
     a.EditorenVerwerfen();
     a.Fenstertitel(ProjektFenstertitel(z));
     FrischesProjektSteuerung(a);
-    z.ProjektGeaendert = 0;
+    z.ROMGeaendert = 0;
+    z.RAMGeaendert = 0;
     z.ErkundungsmodusAktiv = 0;
     a.AllesEinblenden();
 }
@@ -190,7 +191,8 @@ bool SichernUnter(Maschine& m) {
     // A marker beside the new name would make the next Open read these files in the older layout.
     if (!MitSanduhrSpeichern(m, d.basis, true)) return false;
     z.Projektpfad = d.basis;
-    z.ProjektGeaendert = 0;
+    z.ROMGeaendert = 0;
+    z.RAMGeaendert = 0;
     m.anzeige().Fenstertitel(ProjektFenstertitel(z));
     return true;
 }
@@ -205,9 +207,12 @@ bool ProjektOhneNamen(const Zustand& z) {
     return z.Projektpfad.empty() || !std::filesystem::path(z.Projektpfad).has_parent_path();
 }
 
+void SpeicherfehlerZeigen(Maschine& m, const Dateifehler& f) { FehlerZeigen(m, Vorgang::Sichern, f); }
+
 int AenderungenSichern(Maschine& m) {
+    m.anzeige().EditorenAenderungenUebernehmen();
     Zustand& z = m.zustand();
-    if (z.ErkundungsmodusAktiv == 1 || z.ProjektGeaendert == 0) return 1;
+    if (z.ErkundungsmodusAktiv == 1 || z.ProjektGeaendert() == 0) return 1;
     LaufStoppen(m);
     const Antwort antwort = m.dialoge().FrageJaNeinAbbrechen(
         Text(z, "Mikrocodesimulator-Dateien sichern", "Saving Microcodesimulator files"),
@@ -217,7 +222,8 @@ int AenderungenSichern(Maschine& m) {
     if (antwort != Antwort::Ja) return 0;
     if (ProjektOhneNamen(z)) return SichernUnter(m) ? 1 : 0;
     if (!MitSanduhrSpeichern(m, z.Projektpfad, true)) return 0;
-    z.ProjektGeaendert = 0;
+    z.ROMGeaendert = 0;
+    z.RAMGeaendert = 0;
     return 1;
 }
 
@@ -313,7 +319,7 @@ void DateiSichern(Maschine& m) {
     Zustand& z = m.zustand();
     if (z.ErkundungsmodusAktiv == 1) return;  // exploration mode has no project to save
     const bool alt = GleichOhneGross(z.Dateiendung, "IDX");
-    if (!alt && z.ProjektGeaendert == 0) return;
+    if (!alt && z.ProjektGeaendert() == 0) return;
     if (ProjektOhneNamen(z)) {
         SichernUnter(m);
         return;
@@ -333,7 +339,8 @@ void DateiSichern(Maschine& m) {
             Text(z, "Der Mikrocodesimulator hat die Datei " + datei + " in eine Datei für Version 2.0 umgewandelt.",
                  "The Microcodesimulator has transformed the file " + datei + " into a file of version 2.0. "));
     }
-    z.ProjektGeaendert = 0;
+    z.ROMGeaendert = 0;
+    z.RAMGeaendert = 0;
 }
 
 void DateiSichernAls(Maschine& m) { SichernUnter(m); }

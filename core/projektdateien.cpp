@@ -589,6 +589,17 @@ bool ProjektSchreiben(const std::string& basis, const Projektabbild& p, Dateifeh
     return ProjektSchreiben(basis, p.Mikrocode, p.Mnemoniks, p.Bemerkungen, p.RAMSpeicher, fehler);
 }
 
+bool DateigruppeSchreiben(const std::string& basis, const Zustand& z, Dateigruppe gruppe, Dateifehler& fehler) {
+    switch (gruppe) {
+    case Dateigruppe::Projekt: return ProjektSchreiben(basis, z, fehler);
+    case Dateigruppe::ROMEditor:
+        return BESDateiSchreiben(basis, z.MikrocodeBemerkungen, fehler) && ROMDateiSchreiben(basis, z.Mikrocode, fehler) &&
+               MNEDateiSchreiben(basis, z.Mnemoniks, fehler);
+    case Dateigruppe::RAMEditor: return RAMDateiSchreiben(basis, z.RAMSpeicher, fehler);
+    }
+    return false;
+}
+
 bool ProjektLesen(const std::string& basis, Layout layout, Projektabbild& ziel, Dateifehler& fehler) {
     const char* const endungen[4] = {"BES", "RAM", "ROM", "MNE"};
     for (int i = 0; i < 4; ++i) {

@@ -83,7 +83,16 @@ bool BESAusBytes(const std::string& bytes, Layout layout, BemerkungTabelle& ziel
 struct Dateifehler {
     std::string datei;
     Grund grund;
+    bool zugriffVerweigert = false;  // the system refused access (EACCES, EPERM, EROFS)
 };
+
+// The files a save writes: the whole project (".ROM", ".RAM", ".MNE", ".BES"), the ROM editor's
+// group (".ROM", ".MNE", ".BES") or the RAM editor's (".RAM").
+enum class Dateigruppe { Projekt, ROMEditor, RAMEditor };
+
+// Writes the group's files of `z` under `basis`, all or nothing and durably. It does not touch the
+// changed flags.
+bool DateigruppeSchreiben(const std::string& basis, const Zustand& z, Dateigruppe gruppe, Dateifehler& fehler);
 
 // The path of a project file: `basis` "." `endung` as it already lies on disk, whatever the letter case
 // of its extension (an exact upper-case spelling is preferred); if none lies there, `basis` followed

@@ -48,6 +48,8 @@ public:
     virtual void RAMZeileZeigen(int) {}
     virtual void DisassembleButtonAktivieren() {}
     virtual void ROMZeileFolgen(int) {}
+    // Stores an edit a window still holds (a remark being typed) before the changed flags are read.
+    virtual void AenderungenUebernehmen() {}
 
     // The listing dialogs of the file menu, shown modally (ROM listing or RAM listing).
     virtual void DruckenZeigen(bool /*ram*/) {}
@@ -119,12 +121,15 @@ public:
     void DisassembleButtonAktivieren() override;
     void ROMZeileFolgen(int mcar) override;
     void EditorenVerwerfen() override;
+    void EditorenAenderungenUebernehmen() override;
     bool AngezeigterText(Feld feld, std::string& text) const override;
 
     // Dialoge: message boxes with plain text; tests override them.
     void Meldung(Symbol symbol, const std::string& titel, const std::string& text) override;
     Antwort FrageJaNein(const std::string& titel, const std::string& text) override;
     Antwort FrageJaNeinAbbrechen(const std::string& titel, const std::string& text) override;
+    Antwort FrageJaNeinStandardNein(const std::string& titel, const std::string& text) override;
+    Antwort WiederholenAbbrechen(Symbol symbol, const std::string& titel, const std::string& text) override;
     std::string DateiDialog(const DateiDialogEinstellungen& einstellungen) override;
     std::unique_ptr<Sanduhr> SanduhrZeigen() override;
 

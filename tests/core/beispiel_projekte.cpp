@@ -359,7 +359,7 @@ TEST_P(Beispiel, BreakPointLaufBisHALT) {
     }
     EXPECT_EQ(z.CCRegisterWert, b.ccRegister);
     EXPECT_EQ(z.MCOPWert, 0x0F);
-    EXPECT_EQ(z.ProjektGeaendert, 1);
+    EXPECT_EQ(z.RAMGeaendert, 1);
     EXPECT_EQ(p_.anzeige.Text(Feld::MnemonikLabel), FesteBreite("HALT", kMnemonikBreite));
 }
 
