@@ -118,12 +118,10 @@ DateiDialogEinstellungen OeffnenDialog(const Zustand& z) {
     return e;
 }
 
-// Writes the machine's project under `basis`; with `markeLoeschen` an ".IDX" marker beside it is
-// deleted once all four files are written.
+// Writes the machine's project under `basis`; with `markeLoeschen` an ".IDX" marker beside it goes
+// in the same all-or-nothing step, so that no failure leaves new files with the marker kept.
 bool ProjektSpeichern(Maschine& m, const std::string& basis, bool markeLoeschen, Dateifehler& f) {
-    if (!ProjektSchreiben(basis, m.zustand(), f)) return false;
-    if (markeLoeschen && ProjektdateiVorhanden(basis, "IDX")) return DateiLoeschen(Projektdatei(basis, "IDX"), f);
-    return true;
+    return ProjektSchreiben(basis, m.zustand(), f, markeLoeschen);
 }
 
 // Writes the project under `basis` while the hourglass shows; a failure is shown in an error box.
@@ -242,9 +240,7 @@ void DateiNeu(Maschine& m) {
     auto sanduhr = m.dialoge().SanduhrZeigen();
     auto neu = std::make_unique<Projektabbild>(NeuesProjekt());
     Dateifehler f;
-    bool gut = ProjektSchreiben(d.basis, *neu, f);
-    if (gut && ProjektdateiVorhanden(d.basis, "IDX")) gut = DateiLoeschen(Projektdatei(d.basis, "IDX"), f);
-    if (!gut) {
+    if (!ProjektSchreiben(d.basis, *neu, f, true)) {
         sanduhr.reset();
         FehlerZeigen(m, Vorgang::Anlegen, f);
         return;
@@ -324,13 +320,9 @@ void DateiSichern(Maschine& m) {
         SichernUnter(m);
         return;
     }
-    if (!MitSanduhrSpeichern(m, z.Projektpfad, false)) return;
-    if (alt && ProjektdateiVorhanden(z.Projektpfad, "IDX")) {
-        Dateifehler f;
-        if (!DateiLoeschen(Projektdatei(z.Projektpfad, "IDX"), f)) {
-            FehlerZeigen(m, Vorgang::Sichern, f);
-            return;
-        }
+    const bool markeDa = alt && ProjektdateiVorhanden(z.Projektpfad, "IDX");
+    if (!MitSanduhrSpeichern(m, z.Projektpfad, alt)) return;
+    if (markeDa) {
         const std::string datei = z.Projektpfad + "." + z.Dateiendung;
         m.dialoge().Meldung(
             Symbol::Ausrufezeichen,

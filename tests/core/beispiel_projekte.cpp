@@ -273,7 +273,7 @@ std::string Basis(const char* name) {
 std::string Lesen(const std::string& pfad) {
     std::string bytes;
     Dateifehler f;
-    EXPECT_TRUE(DateiLesen(pfad, bytes, f)) << pfad;
+    EXPECT_TRUE(DateiLesen(pfad, kBESHoechstens, bytes, f)) << pfad;
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include "projektbefehle.h"
 #include "projektdateien.h"
 #include "schreibschutz.h"
+#include "stoerung.h"
 
 #include <gtest/gtest.h>
 
@@ -438,12 +439,16 @@ TEST_F(ProjektBefehle, UmwandlungDieNichtSchreibenKannBehaeltDieMarke) {
     EXPECT_TRUE(fs::exists(Datei("alt.IDX")));
     EXPECT_EQ(fs::file_size(Datei("alt.ROM")), 1024u * 52);
 
-    // Readable, but the converted ".RAM" cannot be written.
+    // Readable and written, but the marker cannot be removed: the converted files go back too, so
+    // that the next Open still finds an older-layout project with its marker.
     AltesProjekt("alt2");
-    fs::create_directory(Datei("alt2.RAM.~tmp"));  // the temporary file of ".RAM" cannot be made
     p = std::make_unique<Pruefstand>(1);
     p->dialoge.dateien.push_back(Basis("alt2") + ".ROM");
-    DateiOeffnen(m());
+    {
+        test::Stoerung marke(Dateischritt::Entfernen, 1, EPERM);
+        DateiOeffnen(m());
+        EXPECT_EQ(marke.aufrufe, 1);
+    }
     ASSERT_EQ(p->dialoge.meldungen.size(), 1u);
     EXPECT_EQ(p->dialoge.meldungen[0].symbol, Symbol::Fehler);
     EXPECT_EQ(p->dialoge.meldungen[0].titel, "Error transforming into the 2.0 format");
@@ -455,7 +460,6 @@ TEST_F(ProjektBefehle, UmwandlungDieNichtSchreibenKannBehaeltDieMarke) {
     EXPECT_EQ(z().Mikrocode[9].ALUFC, "0101010");
 
     // Once the way is free, Save converts it and says so.
-    fs::remove(Datei("alt2.RAM.~tmp"));
     p->dialoge.meldungen.clear();
     DateiSichern(m());
     ASSERT_EQ(p->dialoge.meldungen.size(), 1u);
