@@ -91,7 +91,8 @@ void Mikrocodesimulator::Laden() {
     MCARModiInitialisieren(zustand_);
     BemerkungenInitialisieren(zustand_);
     SpeicherInitialisieren(zustand_);
-    zustand_.ProjektGeaendert = 0;
+    zustand_.ROMGeaendert = 0;
+    zustand_.RAMGeaendert = 0;
     ErkundungsmodusClick();
 }
 
@@ -311,6 +312,7 @@ void Mikrocodesimulator::RAMZeileZeigen(int zeile) { editoren_->RAMZeileZeigen(z
 void Mikrocodesimulator::DisassembleButtonAktivieren() { editoren_->DisassembleButtonAktivieren(); }
 void Mikrocodesimulator::ROMZeileFolgen(int mcar) { editoren_->ROMZeileFolgen(mcar); }
 void Mikrocodesimulator::EditorenVerwerfen() { editoren_->Verwerfen(); }
+void Mikrocodesimulator::EditorenAenderungenUebernehmen() { editoren_->AenderungenUebernehmen(); }
 
 bool Mikrocodesimulator::AngezeigterText(Feld feld, std::string& text) const {
     return diagramm_->AngezeigterText(feld, text);

@@ -73,12 +73,15 @@ public:
     void DisassembleButtonAktivieren() override;
     void ROMZeileFolgen(int mcar) override;
     void EditorenVerwerfen() override;
+    void EditorenAenderungenUebernehmen() override;
     bool AngezeigterText(Feld feld, std::string& text) const override;
 
     // Dialoge: message boxes with plain text; tests override them.
     void Meldung(Symbol symbol, const std::string& titel, const std::string& text) override;
     Antwort FrageJaNein(const std::string& titel, const std::string& text) override;
     Antwort FrageJaNeinAbbrechen(const std::string& titel, const std::string& text) override;
+    Antwort FrageJaNeinStandardNein(const std::string& titel, const std::string& text) override;
+    Antwort WiederholenAbbrechen(Symbol symbol, const std::string& titel, const std::string& text) override;
     std::string DateiDialog(const DateiDialogEinstellungen& einstellungen) override;
     std::unique_ptr<Sanduhr> SanduhrZeigen() override;
 
