@@ -17,7 +17,7 @@ std::string Hex3(int wert) { return ZahlInSystemzahl(wert, 16, 3); }
 
 }  // namespace
 
-void RAMAenderungMerken(Zustand& z) { z.ProjektGeaendert = 1; }
+void RAMAenderungMerken(Zustand& z) { z.RAMGeaendert = 1; }
 
 char AnzeigeZeichen(int byte) {
     return byte >= 32 && byte <= 126 ? static_cast<char>(byte) : '.';

@@ -94,7 +94,8 @@ TEST_F(RAMZeilenTest, ByteSchreibenMerktDieAenderung) {
     ByteSchreiben(z, 2, 7, 0x75);
     EXPECT_EQ(z.RAMSpeicher[23].Wert, 0x75);
     EXPECT_EQ(z.RAMSpeicher[23].Adresse, 23);
-    EXPECT_EQ(z.ProjektGeaendert, 1);
+    EXPECT_EQ(z.RAMGeaendert, 1);
+    EXPECT_EQ(z.ROMGeaendert, 0);
 }
 
 TEST(Mausaktion, NurGenauShiftOderGenauStrg) {
@@ -114,7 +115,8 @@ TEST_F(RAMZeilenTest, VerschiebenDrehtDieZeilenZwischenQuelleUndZiel) {
     EXPECT_EQ(Werte(1)[7], 0x10);
     EXPECT_EQ(Werte(2)[7], 0x11);
     EXPECT_EQ(Werte(3)[7], 0x13);
-    EXPECT_EQ(z.ProjektGeaendert, 1);
+    EXPECT_EQ(z.RAMGeaendert, 1);
+    EXPECT_EQ(z.ROMGeaendert, 0);
 
     ZeileVerschieben(z, 0, 3);  // down: rows 1 to 3 move up one
     EXPECT_EQ(Werte(0)[7], 0x10);
@@ -125,11 +127,12 @@ TEST_F(RAMZeilenTest, VerschiebenDrehtDieZeilenZwischenQuelleUndZiel) {
     for (int a = 0; a < 40; ++a) EXPECT_EQ(z.RAMSpeicher[static_cast<std::size_t>(a)].Adresse, a);
 
     ZeileVerschieben(z, 255, 254);  // the last rows
-    z.ProjektGeaendert = 0;
+    z.RAMGeaendert = 0;
     const std::vector<int> vorher = Werte(4);
     ZeileVerschieben(z, 4, 4);  // onto itself: unchanged, but a change of the project
     EXPECT_EQ(Werte(4), vorher);
-    EXPECT_EQ(z.ProjektGeaendert, 1);
+    EXPECT_EQ(z.RAMGeaendert, 1);
+    EXPECT_EQ(z.ROMGeaendert, 0);
 }
 
 TEST_F(RAMZeilenTest, KopierenUeberschreibtNurDasZiel) {
@@ -138,7 +141,8 @@ TEST_F(RAMZeilenTest, KopierenUeberschreibtNurDasZiel) {
     ZeileKopieren(z, 7, 9);
     EXPECT_EQ(Werte(9), Werte(7));
     EXPECT_EQ(Werte(8), std::vector<int>(8, 0));
-    EXPECT_EQ(z.ProjektGeaendert, 1);
+    EXPECT_EQ(z.RAMGeaendert, 1);
+    EXPECT_EQ(z.ROMGeaendert, 0);
 }
 
 TEST(Ramtexte, FragenInBeidenSprachenUndSonstKeine) {
