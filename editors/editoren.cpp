@@ -1,5 +1,7 @@
 #include "editoren.h"
 
+#include "rameditor/externesram.h"
+
 #include <QWidget>
 
 namespace trevolin {
@@ -50,17 +52,37 @@ void Editoren::AenderungenUebernehmen() {}
 
 // ==================================================================== RAM editor (rameditor/)
 
-void Editoren::RAMEditorLaden() {}
-void Editoren::RAMEditorVerwerfen() {}
-void Editoren::RAMEditorZeigen() {}
-QWidget* Editoren::RAMEditor() const { return nullptr; }
+void Editoren::RAMEditorLaden() {
+    if (ram_) return;
+    ram_ = std::make_unique<ExternesRAM>(m_);
+    // Its button shows the machine-instruction table, modeless and in the normal state.
+    QObject::connect(ram_.get(), &ExternesRAM::MaschinenspracheGewuenscht, ram_.get(),
+                     [this] { Zeigen(Fenster::Maschinensprachebefehle); });
+}
 
-void Editoren::ExternesRAMBeschriftungaendern() {}
-void Editoren::RAMZeileWaehlen(int) {}
-void Editoren::DisassemblerZeileWaehlen(int) {}
-void Editoren::RAMInhalterneuern(int) {}
-void Editoren::RAMZeileZeigen(int) {}
-void Editoren::DisassembleButtonAktivieren() {}
+ExternesRAM& Editoren::RAMEditorSicher() {
+    RAMEditorLaden();
+    return *ram_;
+}
+
+void Editoren::RAMEditorVerwerfen() { ram_.reset(); }
+
+void Editoren::RAMEditorZeigen() {
+    ExternesRAM& w = RAMEditorSicher();
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+QWidget* Editoren::RAMEditor() const { return ram_.get(); }
+
+void Editoren::ExternesRAMBeschriftungaendern() { RAMEditorSicher().ExternesRAMBeschriftungaendern(); }
+void Editoren::RAMZeileWaehlen(int zeile) { RAMEditorSicher().RAMZeileWaehlen(zeile); }
+void Editoren::DisassemblerZeileWaehlen(int adresse) { RAMEditorSicher().DisassemblerZeileWaehlen(adresse); }
+void Editoren::RAMInhalterneuern(int adresse) { RAMEditorSicher().RAMInhalterneuern(adresse); }
+void Editoren::RAMZeileZeigen(int zeile) { RAMEditorSicher().RAMZeileZeigen(zeile); }
+void Editoren::DisassembleButtonAktivieren() { RAMEditorSicher().DisassembleButtonAktivieren(); }
 
 // ==================================================================== machine-instruction table (instructiontable/)
 

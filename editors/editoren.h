@@ -4,7 +4,11 @@
 
 #include "editorfenster.h"
 
+#include <memory>
+
 namespace trevolin {
+
+class ExternesRAM;
 
 class Editoren : public Editorfenster {
 public:
@@ -45,6 +49,9 @@ private:
     void RAMEditorVerwerfen();
     void RAMEditorZeigen();
     QWidget* RAMEditor() const;
+    // The RAM editor, loaded hidden on its first reference.
+    ExternesRAM& RAMEditorSicher();
+    std::unique_ptr<ExternesRAM> ram_;
 
     // ---------------------------------------------------------------- machine-instruction table
     void BefehlstabelleLaden();

@@ -9,16 +9,6 @@
 
 using namespace trevolin;
 
-namespace {
-
-int SichtbareFenster() {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
-    return n;
-}
-
-}  // namespace
-
 class EditorenSitz : public QObject {
     Q_OBJECT
 private slots:
@@ -29,14 +19,16 @@ private slots:
         f.Laden();
         f.show();
         QCOMPARE(&f.editoren(), sitz);
-        // No section is filled yet: the editor commands show no window, and none is loaded.
-        const int vorher = SichtbareFenster();
-        for (const char* name : {"ROM_Editor_Menu", "RAM_Editor_Menu", "Maschinenbefehl_Menu"})
+        // Each editor command shows its window once that window's section is filled in.
+        using F = Editorfenster::Fenster;
+        const std::pair<const char*, F> befehle[] = {
+            {"ROM_Editor_Menu", F::MikrocodeROM}, {"RAM_Editor_Menu", F::ExternesRAM},
+            {"Maschinenbefehl_Menu", F::Maschinensprachebefehle}};
+        for (const auto& [name, fenster] : befehle) {
             f.Aktion(QLatin1String(name))->trigger();
-        QCOMPARE(SichtbareFenster(), vorher);
-        for (auto fenster : {Editorfenster::Fenster::MikrocodeROM, Editorfenster::Fenster::ExternesRAM,
-                             Editorfenster::Fenster::Maschinensprachebefehle})
-            QVERIFY(!f.editoren().Geladen(fenster));
+            if (QWidget* w = f.editoren().Geladen(fenster)) QVERIFY2(w->isVisible(), name);
+        }
+        QVERIFY(f.editoren().Geladen(F::ExternesRAM));
     }
 };
 

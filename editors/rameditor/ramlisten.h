@@ -1,0 +1,32 @@
+// The RAM table's list: it reports the press and the release of the left button (row under the
+// pointer and the modifiers at that moment) and the release of a key. A press or a drag always
+// selects exactly the row under the pointer (Ctrl never deselects), so the table never loses its
+// selected row.
+#pragma once
+
+#include <QListView>
+
+namespace trevolin {
+
+class RAMListe : public QListView {
+    Q_OBJECT
+public:
+    explicit RAMListe(QWidget* eltern);
+
+signals:
+    void Gedrueckt(int zeile, Qt::KeyboardModifiers tasten);
+    // `zeile` is -1 when the button was released outside the rows.
+    void Losgelassen(int zeile, Qt::KeyboardModifiers tasten);
+    void TasteLos();
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* ereignis) const override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+};
+
+// The common set-up of both lists: fixed-pitch font, single selection, uniform rows.
+void ListeEinrichten(QListView* liste, const char* name);
+
+}  // namespace trevolin
