@@ -85,6 +85,7 @@ void ExternesRAM::Aufbauen() {
     ListeEinrichten(ramTabelle_, "RAMTabelle");
     ramTabelle_->setModel(ramModell_);
     ramTabelle_->setGeometry(PxRechteck(120, 360, 5505, 1635));
+    ListenschriftEinpassen(ramTabelle_, kRAMZeilenBreite);
 
     tabellenfussLabel1_ = Farbstreifen(this, "TabellenfussLabel1", PxRechteck(120, 2010, 705, 675), farbe::kLila);
     tabellenfussLabel2_ = Farbstreifen(this, "TabellenfussLabel2", PxRechteck(840, 2010, 4785, 675), farbe::kMagenta);
@@ -96,11 +97,13 @@ void ExternesRAM::Aufbauen() {
     }
     asciiDump_ = Anzeigefeld(this, "AsciiDump", PxRechteck(4440, 2040, 915, 360));
     asciiDump_->setAlignment(Qt::AlignCenter);
+    SchriftEinpassen(asciiDump_, QStringLiteral("00000000"), asciiDump_->width() - 8);
 
     adresselabel_ = Etikett(this, "Adresselabel", PxRechteck(180, 2400, 495, 225));
     adresselabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     inhaltLabel_ = Etikett(this, "InhaltLabel", PxRechteck(900, 2400, 3405, 225));
     inhaltLabel_->setText("+00H +01H +02H +03H +04H +05H +06H +07H");
+    SchriftEinpassen(inhaltLabel_, inhaltLabel_->text(), inhaltLabel_->width());
     resetten_ = Knopf(this, "Resetten", PxRechteck(4440, 2400, 915, 255), "R&eset");
 
     speichern_ = Knopf(this, "Speichern", PxRechteck(120, 2820, 1935, 435), "&Speichern");

@@ -2,8 +2,10 @@
 
 #include "schriften.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace trevolin {
 
@@ -39,6 +41,21 @@ void ListeEinrichten(QListView* liste, const char* name) {
     liste->setUniformItemSizes(true);
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void SchriftEinpassen(QWidget* w, const QString& muster, int breite) {
+    QFont f = w->font();
+    f.setLetterSpacing(QFont::PercentageSpacing, 100);
+    const int noetig = QFontMetrics(f).horizontalAdvance(muster);
+    if (noetig > breite && breite > 0) f.setLetterSpacing(QFont::PercentageSpacing, 100.0 * breite / noetig);
+    w->setFont(f);
+}
+
+void ListenschriftEinpassen(QListView* liste, int zeichen) {
+    const QStyle* stil = liste->style();
+    const int rand = 2 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1) + 2;
+    const int breite = liste->width() - 2 * liste->frameWidth() - stil->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste) - rand;
+    SchriftEinpassen(liste, QString(zeichen, QLatin1Char('0')), breite);
 }
 
 }  // namespace trevolin

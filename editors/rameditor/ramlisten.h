@@ -29,4 +29,10 @@ protected:
 // The common set-up of both lists: fixed-pitch font, single selection, uniform rows.
 void ListeEinrichten(QListView* liste, const char* name);
 
+// Narrows the letter spacing of the widget's font (never its size) just enough for `muster` to fit
+// into `breite` pixels: the font's metrics differ a little from the screens the layout was made for.
+void SchriftEinpassen(QWidget* w, const QString& muster, int breite);
+// The same for a list: `zeichen` characters beside the vertical scroll bar.
+void ListenschriftEinpassen(QListView* liste, int zeichen);
+
 }  // namespace trevolin

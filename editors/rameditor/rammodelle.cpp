@@ -28,7 +28,8 @@ int DisassemblerModell::rowCount(const QModelIndex& eltern) const {
 
 QVariant DisassemblerModell::data(const QModelIndex& index, int rolle) const {
     if (rolle != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return QVariant();
-    return QString::fromStdString(zeilen_[static_cast<std::size_t>(index.row())]);
+    // Shown without the mnemonic's trailing blanks, which would only widen the list.
+    return QString::fromStdString(OhneEndLeerzeichen(zeilen_[static_cast<std::size_t>(index.row())]));
 }
 
 void DisassemblerModell::Disassembler(const Zustand& z) {
