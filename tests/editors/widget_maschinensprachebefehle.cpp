@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QFontInfo>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QtMath>
@@ -98,6 +100,17 @@ private slots:
         QCOMPARE(GelbeZellen(&f), QList<int>{0});
         QCOMPARE(FarbeDerZelle(&f, 0x0B), QColor(0, 255, 0));
         QCOMPARE(FarbeDerZelle(&f, 0x0A), QColor(255, 0, 0));
+    }
+
+    void langeZeilePasstInDieListe() {
+        Pruefstand p;
+        p.z().Mnemoniks[5] = std::string(kMnemonikBreite, 'W');
+        Maschinensprachebefehle f(p.maschine);
+        Zeigen(f);
+        QListWidget* t = Tabelle(&f);
+        QCOMPARE(t->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(t->visualItemRect(t->item(5)).width() <= t->viewport()->width());
+        QVERIFY(t->font().fixedPitch() || QFontInfo(t->font()).fixedPitch());
     }
 
     void schliessknopfWechseltDieBreite() {
