@@ -258,6 +258,14 @@ private slots:
         QTRY_VERIFY(!f->isMinimized());
         QVERIFY(f->isVisible());
 
+        // Hidden while the main window is minimised, minimised when it is back.
+        h.showMinimized();
+        QTRY_VERIFY(!f->isVisible());
+        h.showNormal();
+        QTRY_VERIFY(f->isMinimized());
+        h.Aktion(QStringLiteral("Maschinenbefehl_Menu"))->trigger();
+        QTRY_VERIFY(!f->isMinimized());
+
         // The ROM editor's mnemonic edits reach the loaded table.
         h.zustand().Mnemoniks[0x11] = FesteBreite("INC A", kMnemonikBreite);
         static_cast<Editoren&>(e).BefehlstabelleMnemonikGeaendert(0x11);
