@@ -184,8 +184,7 @@ bool Beiseitelegen(const std::string& pfad, std::string& beiseite, bool verschie
     return false;
 }
 
-int OrdnerSichern(const std::string& ordner) {
-    if (const int n = Eingriff(Dateischritt::OrdnerSichern)) return n;
+int OrdnerFlush(const std::string& ordner) {
     const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     int nummer = ::fsync(fd) == 0 ? 0 : errno;
@@ -193,6 +192,11 @@ int OrdnerSichern(const std::string& ordner) {
     // A file system that cannot flush a folder has nothing more to flush.
     if (nummer == EINVAL || nummer == ENOTSUP || nummer == EOPNOTSUPP) nummer = 0;
     return nummer;
+}
+
+int OrdnerSichern(const std::string& ordner) {
+    if (const int n = Eingriff(Dateischritt::OrdnerSichern)) return n;
+    return OrdnerFlush(ordner);
 }
 
 // Puts back every old file and removes every new one; what cannot be put back keeps its aside copy.
@@ -212,7 +216,7 @@ void Zurueckrollen(std::vector<Eintrag>& eintraege, std::vector<Entfernt>& entfe
             (void)::unlink(e.ziel.c_str());
         }
     }
-    for (const std::string& o : ordner) (void)OrdnerSichern(o);
+    for (const std::string& o : ordner) (void)OrdnerFlush(o);
 }
 
 }  // namespace
