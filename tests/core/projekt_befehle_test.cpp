@@ -557,6 +557,12 @@ TEST_F(ProjektBefehle, SchreibfehlerWirdGemeldetUndDasProjektBleibtGeaendert) {
              DateiSichernAls(t.m());
              return -1;
          }, "neu.ROM", -1},
+        {"Speichern eines Editors", [](ProjektBefehle& t) {
+             Dateifehler fehler;
+             EXPECT_FALSE(DateigruppeSchreiben(t.Basis(), t.z(), Dateigruppe::ROMEditor, fehler));
+             SpeicherfehlerZeigen(t.m(), fehler);  // the same box as Save
+             return -1;
+         }, "proj.ROM", -1},
     };
     for (const Fall& f : faelle) {
         fs::remove_all(ordner);

@@ -395,6 +395,38 @@ TEST_F(ProjektDateien, KuerzereDateiErsetztLaengere) {
     EXPECT_EQ(Eintraege(), std::vector<std::string>{"proj.BES"});  // no temporary file left
 }
 
+TEST_F(ProjektDateien, JedeDateigruppeSchreibtNurIhreDateien) {
+    struct Fall {
+        Dateigruppe gruppe;
+        std::vector<std::string> neu;  // the files that hold the new project afterwards
+    };
+    const Fall faelle[] = {
+        {Dateigruppe::Projekt, {"proj.BES", "proj.MNE", "proj.RAM", "proj.ROM"}},
+        {Dateigruppe::ROMEditor, {"proj.BES", "proj.MNE", "proj.ROM"}},
+        {Dateigruppe::RAMEditor, {"proj.RAM"}},
+    };
+    auto z = std::make_unique<Zustand>();
+    const Projektabbild p = NeuesProjekt();
+    z->Mikrocode = p.Mikrocode;
+    z->Mnemoniks = p.Mnemoniks;
+    z->MikrocodeBemerkungen = p.Bemerkungen;
+    z->RAMSpeicher = p.RAMSpeicher;
+    z->ROMGeaendert = 1;
+    z->RAMGeaendert = 1;
+    for (const Fall& f : faelle) {
+        for (const char* e : {"proj.BES", "proj.MNE", "proj.RAM", "proj.ROM"}) Schreiben(ordner / e, "alt");
+        Dateifehler fehler;
+        ASSERT_TRUE(DateigruppeSchreiben(Basis(), *z, f.gruppe, fehler)) << fehler.grund.en;
+        for (const char* e : {"proj.BES", "proj.MNE", "proj.RAM", "proj.ROM"}) {
+            const bool neu = std::find(f.neu.begin(), f.neu.end(), e) != f.neu.end();
+            EXPECT_EQ(Inhalt(ordner / e) != "alt", neu) << e;
+        }
+        EXPECT_EQ(Eintraege().size(), 4u);
+        EXPECT_EQ(z->ROMGeaendert, 1);  // the flags are the caller's
+        EXPECT_EQ(z->RAMGeaendert, 1);
+    }
+}
+
 TEST_F(ProjektDateien, EndungenInKleinbuchstabenWerdenGefundenUndWiederverwendet) {
     Schreiben(ordner / "proj.rom", "x");
     Schreiben(ordner / "proj.Mne", "x");
@@ -455,6 +487,7 @@ TEST_F(ProjektDateien, SchreibenInSchreibgeschuetztenOrdnerScheitert) {
     EXPECT_FALSE(ProjektSchreiben(Basis(), NeuesProjekt(), f));
     EXPECT_EQ(f.datei, Basis() + ".BES");
     EXPECT_EQ(f.grund.en, "Access denied.");
+    EXPECT_TRUE(f.zugriffVerweigert);
     EXPECT_EQ(Inhalt(ordner / "proj.BES"), "alt");
 }
 
