@@ -176,12 +176,22 @@ double SystemzahlInZahlMitVorzeichen(const std::string& text, int basis) {
     const std::string t = Getrimmt(text);
     if (t.empty()) return 0.0;
     basis = GueltigeBasis(basis);
+    const bool negativ = ZeichenInZiffer(t[0]) >= basis / 2;
+    // The digits' value and the subtraction exactly, then one rounding. Up to a power of 2^56 (the
+    // registers' texts) 64 bits hold both, even with digits beyond the base.
+    std::int64_t potenz64 = 1;
+    std::size_t stellen = 0;
+    for (; stellen < t.size() && potenz64 <= (std::int64_t{1} << 56) / basis; ++stellen) potenz64 *= basis;
+    if (stellen == t.size()) {
+        std::int64_t v = 0;
+        for (char c : t) v = v * basis + ZeichenInZiffer(c);
+        return static_cast<double>(negativ ? v - potenz64 : v);
+    }
     const auto b = static_cast<std::uint32_t>(basis);
-    // The digits' value and the subtraction exactly, then one rounding.
     Ganzzahl v;
     for (char c : t) MalPlus(v, b, static_cast<std::uint32_t>(ZeichenInZiffer(c)));
     double ergebnis = 0.0;
-    if (ZeichenInZiffer(t[0]) >= basis / 2) {
+    if (negativ) {
         Ganzzahl potenz{1};
         for (std::size_t i = 0; i < t.size(); ++i) MalPlus(potenz, b, 0);
         // A digit beyond the base can make the digits' value exceed the power.

@@ -104,6 +104,8 @@ TEST(Zahlen, SystemzahlInZahlMitVorzeichen) {
         {"FFE0000000000001", 16, -9007199254740991.0},  // -(2^53 - 1)
         {"001FFFFFFFFFFFFF", 16, 9007199254740991.0},   // 2^53 - 1
         {std::string(400, 'F'), 16, -1},
+        {"G", 16, 0},  // a digit beyond the base: its value is 16, the power too
+        {"G" + std::string(15, '0'), 16, 0},
         // Beyond 2^53 the nearest double, a tie to the even neighbour.
         {"0020000000000001", 16, 9007199254740992.0},   // 2^53 + 1 -> 2^53
         {"0020000000000003", 16, 9007199254740996.0},   // 2^53 + 3 -> 2^53 + 4
