@@ -2,6 +2,7 @@
 // links, long names, the file-size limit, and opens of what is not a regular file.
 #include "projektdateien.h"
 #include "stoerung.h"
+#include "testdateien.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,8 @@ namespace trevolin {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Inhalt;
+using test::Schreiben;
 using test::Stoerung;
 
 class Dateischreiber : public ::testing::Test {
@@ -31,9 +31,7 @@ public:
     fs::path ordner;
 
     void SetUp() override {
-        std::random_device zufall;
-        ordner = fs::temp_directory_path() / ("trevolin-schreiber-" + std::to_string(zufall()) + std::to_string(zufall()));
-        fs::create_directories(ordner);
+        ordner = test::NeuerTestordner("trevolin-schreiber-");
         DateiPruefhaken().geleseneBytes = 0;
     }
     void TearDown() override {
@@ -43,14 +41,6 @@ public:
     }
     std::string Basis(const std::string& name = "proj") const { return (ordner / name).string(); }
 
-    static std::string Inhalt(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
-    static void Schreiben(const fs::path& p, const std::string& bytes) {
-        std::ofstream f(p, std::ios::binary | std::ios::trunc);
-        f << bytes;
-    }
     // Every entry of the folder with its bytes (a link as "-> target", a folder as "/").
     std::map<std::string, std::string> Ordnerinhalt() const {
         std::map<std::string, std::string> m;

@@ -4,6 +4,7 @@
 #include "zustand.h"
 
 #include "schreibschutz.h"
+#include "testdateien.h"
 
 #include <gtest/gtest.h>
 
@@ -328,11 +329,7 @@ class ProjektDateien : public ::testing::Test {
 protected:
     fs::path ordner;
 
-    void SetUp() override {
-        std::random_device zufall;
-        ordner = fs::temp_directory_path() / ("trevolin-dateien-" + std::to_string(zufall()) + std::to_string(zufall()));
-        fs::create_directories(ordner);
-    }
+    void SetUp() override { ordner = test::NeuerTestordner("trevolin-dateien-"); }
     void TearDown() override {
         std::error_code ec;
         fs::permissions(ordner, fs::perms::owner_all, ec);
@@ -340,14 +337,8 @@ protected:
     }
     std::string Basis(const std::string& name = "proj") const { return (ordner / name).string(); }
 
-    static std::string Inhalt(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
-    static void Schreiben(const fs::path& p, const std::string& bytes) {
-        std::ofstream f(p, std::ios::binary | std::ios::trunc);
-        f << bytes;
-    }
+    static std::string Inhalt(const fs::path& p) { return test::Inhalt(p); }
+    static void Schreiben(const fs::path& p, const std::string& bytes) { test::Schreiben(p, bytes); }
     std::vector<std::string> Eintraege() const {
         std::vector<std::string> namen;
         for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
