@@ -656,7 +656,7 @@ public:
 void HauptfensterRahmen::editorenBeimMinimieren() {
     Testfenster f(1);
     f.Laden();
-    auto attrappe = std::make_unique<Editorattrappe>(f.zustand());
+    auto attrappe = std::make_unique<Editorattrappe>(f.maschine());
     Editorattrappe* e = attrappe.get();
     f.EditorenSetzen(std::move(attrappe));
     f.show();
@@ -679,7 +679,7 @@ namespace {
 // Records the calls into the editor seam with what the main window showed at that moment.
 class Editorprotokoll : public Editorfenster {
 public:
-    Editorprotokoll(Zustand& z, Mikrocodesimulator& f) : Editorfenster(z), f_(f) {}
+    Editorprotokoll(Maschine& m, Mikrocodesimulator& f) : Editorfenster(m), f_(f) {}
     QStringList log;
     void Laden() override { log << QStringLiteral("Laden ") + QString::fromStdString(OhneEndLeerzeichen(z_.Mnemoniks[7])); }
     void Verwerfen() override { log << QStringLiteral("Verwerfen"); }
@@ -703,7 +703,7 @@ void HauptfensterRahmen::editorenNeuAufgebaut() {
     // tables, so that none shows or writes back what it held before; exploration mode likewise.
     Testfenster f(1);
     f.Laden();
-    auto protokoll = std::make_unique<Editorprotokoll>(f.zustand(), f);
+    auto protokoll = std::make_unique<Editorprotokoll>(f.maschine(), f);
     Editorprotokoll* p = protokoll.get();
     f.EditorenSetzen(std::move(protokoll));
     f.zustand().Mnemoniks[7] = FesteBreite("ALT", kMnemonikBreite);
@@ -719,7 +719,7 @@ void HauptfensterRahmen::sprachwechselReihenfolge() {
     // Loading the window applies the start language (which relabels, and so loads, the editor
     // windows) before it enters exploration mode, which rebuilds them from the initialised tables.
     Testfenster f(1);
-    auto protokoll = std::make_unique<Editorprotokoll>(f.zustand(), f);
+    auto protokoll = std::make_unique<Editorprotokoll>(f.maschine(), f);
     Editorprotokoll* p = protokoll.get();
     f.EditorenSetzen(std::move(protokoll));
     f.zustand().Mnemoniks[7] = FesteBreite("ALT", kMnemonikBreite);
