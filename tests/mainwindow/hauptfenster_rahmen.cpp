@@ -848,7 +848,7 @@ void HauptfensterRahmen::editorAenderungZaehltVorDerFrage() {
     Testfenster f(1);
     f.Laden();
     f.MikrocodesimulationClick();
-    auto editor = std::make_unique<HaltendesEditorfenster>(f.zustand());
+    auto editor = std::make_unique<HaltendesEditorfenster>(f.maschine());
     HaltendesEditorfenster* e = editor.get();
     f.EditorenSetzen(std::move(editor));
     QCOMPARE(f.zustand().ProjektGeaendert(), 0);
