@@ -76,11 +76,11 @@ TEST_F(Dateischreiber, JederFehlschlagLaesstDasAlteProjektGanz) {
         {"dritte temporaere Datei", Dateischritt::Anlegen, 3, ENOSPC, "proj.MNE", false},
         {"Schreiben der ROM", Dateischritt::Schreiben, 2, EIO, "proj.ROM", false},
         {"fsync der RAM", Dateischritt::Sichern, 4, EIO, "proj.RAM", false},
-        {"Beiseitelegen der MNE", Dateischritt::Beiseitelegen, 3, EPERM, "proj.MNE", true},
+        {"Beiseitelegen der MNE", Dateischritt::Beiseitelegen, 3, EIO, "proj.MNE", false},
         {"erste Umbenennung", Dateischritt::Ersetzen, 1, EPERM, "proj.BES", true},
         {"Umbenennung in der Mitte", Dateischritt::Ersetzen, 3, EPERM, "proj.MNE", true},
         {"letzte Umbenennung", Dateischritt::Ersetzen, 4, EROFS, "proj.RAM", true},
-        {"Entfernen der Marke", Dateischritt::Entfernen, 1, EPERM, "proj.IDX", true},
+        {"Entfernen der Marke", Dateischritt::Verschieben, 1, EPERM, "proj.IDX", true},
         {"fsync des Ordners", Dateischritt::OrdnerSichern, 1, EIO, "", false},
     };
     for (const Fall& f : faelle) {
@@ -110,6 +110,29 @@ TEST_F(Dateischreiber, EinFehlschlagNimmtAuchNeuAngelegteDateienZurueck) {
     EXPECT_EQ(Ordnerinhalt(), (std::map<std::string, std::string>{{"proj.ROM", "alt"}}));
 }
 
+TEST_F(Dateischreiber, OhneHarteLinksWerdenDieAltenDateienVerschobenUndZurueckgelegt) {
+    // A file system without hard links: the old files are moved aside and, when the third rename
+    // fails, moved back.
+    AltesProjekt();
+    const auto vorher = Ordnerinhalt();
+    int umbenennungen = 0;
+    DateiPruefhaken().fehler = [&umbenennungen](Dateischritt s) {
+        if (s == Dateischritt::Beiseitelegen) return ENOTSUP;
+        if (s == Dateischritt::Ersetzen && ++umbenennungen == 3) return EIO;
+        return 0;
+    };
+    Dateifehler fehler;
+    EXPECT_FALSE(ProjektSchreiben(Basis(), NeuesProjekt(), fehler, true));
+    EXPECT_EQ(fehler.datei, Basis() + ".MNE");
+    EXPECT_EQ(Ordnerinhalt(), vorher);
+
+    DateiPruefhaken().fehler = [](Dateischritt s) { return s == Dateischritt::Beiseitelegen ? ENOTSUP : 0; };
+    ASSERT_TRUE(ProjektSchreiben(Basis(), NeuesProjekt(), fehler, true)) << fehler.grund.en;
+    auto inhalt = Ordnerinhalt();
+    EXPECT_EQ(inhalt.size(), 4u);
+    EXPECT_EQ(inhalt["proj.RAM"].size(), 8192u);
+}
+
 TEST_F(Dateischreiber, JedeDateiIstGesichertBevorSieUmbenanntWird) {
     std::vector<Dateischritt> folge;
     DateiPruefhaken().fehler = [&folge](Dateischritt s) {
@@ -130,7 +153,7 @@ TEST_F(Dateischreiber, JedeDateiIstGesichertBevorSieUmbenanntWird) {
     }
     for (int i = 0; i < 4; ++i) erwartet.push_back(Dateischritt::Beiseitelegen);
     for (int i = 0; i < 4; ++i) erwartet.push_back(Dateischritt::Ersetzen);
-    erwartet.push_back(Dateischritt::Entfernen);
+    erwartet.push_back(Dateischritt::Verschieben);  // the marker
     erwartet.push_back(Dateischritt::OrdnerSichern);
     EXPECT_EQ(folge, erwartet);
     auto inhalt = Ordnerinhalt();

@@ -435,7 +435,7 @@ TEST_F(ProjektBefehle, UmwandlungDieNichtSchreibenKannBehaeltDieMarke) {
     p = std::make_unique<Pruefstand>(1);
     p->dialoge.dateien.push_back(Basis("alt2") + ".ROM");
     {
-        test::Stoerung marke(Dateischritt::Entfernen, 1, EPERM);
+        test::Stoerung marke(Dateischritt::Verschieben, 1, EPERM);  // the marker
         DateiOeffnen(m());
         EXPECT_EQ(marke.aufrufe, 1);
     }
