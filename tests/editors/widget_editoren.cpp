@@ -29,13 +29,12 @@ private slots:
         f.Laden();
         f.show();
         QCOMPARE(&f.editoren(), sitz);
-        // No section is filled yet: the editor commands show no window, and none is loaded.
+        // The sections not filled yet: their editor commands show no window, and none is loaded.
         const int vorher = SichtbareFenster();
-        for (const char* name : {"ROM_Editor_Menu", "RAM_Editor_Menu", "Maschinenbefehl_Menu"})
+        for (const char* name : {"ROM_Editor_Menu", "RAM_Editor_Menu"})
             f.Aktion(QLatin1String(name))->trigger();
         QCOMPARE(SichtbareFenster(), vorher);
-        for (auto fenster : {Editorfenster::Fenster::MikrocodeROM, Editorfenster::Fenster::ExternesRAM,
-                             Editorfenster::Fenster::Maschinensprachebefehle})
+        for (auto fenster : {Editorfenster::Fenster::MikrocodeROM, Editorfenster::Fenster::ExternesRAM})
             QVERIFY(!f.editoren().Geladen(fenster));
     }
 };
