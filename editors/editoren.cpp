@@ -1,5 +1,6 @@
 #include "editoren.h"
 
+#include "instructiontable/maschinensprachebefehle.h"
 #include "rameditor/externesram.h"
 
 #include <QWidget>
@@ -57,7 +58,7 @@ void Editoren::RAMEditorLaden() {
     ram_ = std::make_unique<ExternesRAM>(m_);
     // Its button shows the machine-instruction table, modeless and in the normal state.
     QObject::connect(ram_.get(), &ExternesRAM::MaschinenspracheGewuenscht, ram_.get(),
-                     [this] { Zeigen(Fenster::Maschinensprachebefehle); });
+                     [this] { BefehlstabelleZeigen(); });
 }
 
 ExternesRAM& Editoren::RAMEditorSicher() {
@@ -69,8 +70,7 @@ void Editoren::RAMEditorVerwerfen() { ram_.reset(); }
 
 void Editoren::RAMEditorZeigen() {
     ExternesRAM& w = RAMEditorSicher();
-    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
-    w.show();
+    w.showNormal();
     w.raise();
     w.activateWindow();
 }
@@ -86,11 +86,34 @@ void Editoren::DisassembleButtonAktivieren() { RAMEditorSicher().DisassembleButt
 
 // ==================================================================== machine-instruction table (instructiontable/)
 
-void Editoren::BefehlstabelleLaden() {}
-void Editoren::BefehlstabelleVerwerfen() {}
-void Editoren::BefehlstabelleZeigen() {}
-QWidget* Editoren::Befehlstabelle() const { return nullptr; }
+Maschinensprachebefehle& Editoren::BefehlstabelleHolen() {
+    if (!befehlstabelle_) befehlstabelle_ = std::make_unique<Maschinensprachebefehle>(m_);
+    return *befehlstabelle_;
+}
 
-void Editoren::MaschinenCodeBeschriftungaendern() {}
+void Editoren::BefehlstabelleLaden() { BefehlstabelleHolen(); }
+void Editoren::BefehlstabelleVerwerfen() { befehlstabelle_.reset(); }
+
+void Editoren::BefehlstabelleZeigen() {
+    // Modeless, in the normal state, also out of the minimised one.
+    Maschinensprachebefehle& f = BefehlstabelleHolen();
+    f.showNormal();
+    f.raise();
+    f.activateWindow();
+}
+
+QWidget* Editoren::Befehlstabelle() const { return befehlstabelle_.get(); }
+
+void Editoren::MaschinenCodeBeschriftungaendern() {
+    // A first load relabels by itself.
+    if (befehlstabelle_)
+        befehlstabelle_->MaschinenCodeBeschriftungaendern();
+    else
+        BefehlstabelleHolen();
+}
+
+void Editoren::BefehlstabelleMnemonikGeaendert(int s) {
+    if (befehlstabelle_) befehlstabelle_->MnemonikGeaendert(s);
+}
 
 }  // namespace trevolin

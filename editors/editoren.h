@@ -9,6 +9,7 @@
 namespace trevolin {
 
 class ExternesRAM;
+class Maschinensprachebefehle;
 
 class Editoren : public Editorfenster {
 public:
@@ -36,6 +37,9 @@ public:
 
     // ---------------------------------------------------------------- machine-instruction table (instructiontable/)
     void MaschinenCodeBeschriftungaendern() override;
+    // A mnemonic was edited (the ROM editor's signal MnemonikGeaendert): the loaded table's line
+    // and map cell follow; a table loaded later reads the mnemonics anew.
+    void BefehlstabelleMnemonikGeaendert(int s);
 
 private:
     // ---------------------------------------------------------------- ROM editor
@@ -58,6 +62,8 @@ private:
     void BefehlstabelleVerwerfen();
     void BefehlstabelleZeigen();
     QWidget* Befehlstabelle() const;
+    Maschinensprachebefehle& BefehlstabelleHolen();  // loads it hidden when it is not loaded
+    std::unique_ptr<Maschinensprachebefehle> befehlstabelle_;
 };
 
 }  // namespace trevolin
