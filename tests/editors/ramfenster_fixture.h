@@ -42,30 +42,22 @@ public:
 };
 
 struct RAMFenster {
-    std::unique_ptr<Zustand> zustand = std::make_unique<Zustand>();
+    // The state and fakes of a test bench; this machine's display reaches the window.
+    Pruefstand pruefstand;
+    FakeDialoge& dialoge = pruefstand.dialoge;
+    FakeUhr& uhr = pruefstand.uhr;
     RAMHookAnzeige anzeige;
-    FakeDialoge dialoge;
-    FakeUhr uhr;
-    StandardZufall zufall;
-    Maschine maschine{*zustand, anzeige, dialoge, uhr, zufall};
+    Maschine maschine{pruefstand.z(), anzeige, dialoge, uhr, pruefstand.zufall};
     std::unique_ptr<ExternesRAM> fenster;
 
-    explicit RAMFenster(int sprache = 1) {
-        Zustand& z = *zustand;
-        z.Sprache = sprache;
-        ALUBefehleInitialisieren(z);
-        MCARModiInitialisieren(z);
-        BemerkungenInitialisieren(z);
-        SpeicherInitialisieren(z);
-        for (auto& zelle : z.RAMSpeicher) zelle.Wert = 0;
-    }
-    Zustand& z() { return *zustand; }
+    explicit RAMFenster(int sprache = 1) : pruefstand(sprache) {}
+    Zustand& z() { return pruefstand.z(); }
     void Laden() {
         fenster = std::make_unique<ExternesRAM>(maschine);
         anzeige.fenster = fenster.get();
     }
     void Bytes(int ab, std::initializer_list<int> werte) {
-        for (int w : werte) zustand->RAMSpeicher[static_cast<std::size_t>(ab++)].Wert = w;
+        for (int w : werte) z().RAMSpeicher[static_cast<std::size_t>(ab++)].Wert = w;
     }
 
     template <class T>
