@@ -117,7 +117,7 @@ void ExternesRAM::Aufbauen() {
     disassembleButton_->setEnabled(false);
 
     disassemblerModell_ = new DisassemblerModell(this);
-    disassemblerTabelle_ = new QListView(this);
+    disassemblerTabelle_ = new AuswahlListe(this);
     ListeEinrichten(disassemblerTabelle_, "DisassemblerTabelle");
     disassemblerTabelle_->setModel(disassemblerModell_);
     disassemblerTabelle_->setGeometry(PxRechteck(2160, 3120, 3495, 1635));

@@ -9,9 +9,7 @@
 
 namespace trevolin {
 
-RAMListe::RAMListe(QWidget* eltern) : QListView(eltern) {}
-
-QItemSelectionModel::SelectionFlags RAMListe::selectionCommand(const QModelIndex& index, const QEvent* ereignis) const {
+QItemSelectionModel::SelectionFlags AuswahlListe::selectionCommand(const QModelIndex& index, const QEvent* ereignis) const {
     if (!index.isValid()) return QItemSelectionModel::NoUpdate;
     if (ereignis && (ereignis->type() == QEvent::MouseButtonRelease)) return QItemSelectionModel::NoUpdate;
     return QItemSelectionModel::ClearAndSelect;

@@ -1,17 +1,27 @@
-// The RAM table's list: it reports the press and the release of the left button (row under the
-// pointer and the modifiers at that moment) and the release of a key. A press or a drag always
-// selects exactly the row under the pointer (Ctrl never deselects), so the table never loses its
-// selected row.
+// The RAM editor's two lists.
 #pragma once
 
 #include <QListView>
 
 namespace trevolin {
 
-class RAMListe : public QListView {
+// A list in which a press, a drag or a key always selects exactly the row under the pointer or the
+// caret: Ctrl never deselects, so the list never loses its selected row.
+class AuswahlListe : public QListView {
     Q_OBJECT
 public:
-    explicit RAMListe(QWidget* eltern);
+    explicit AuswahlListe(QWidget* eltern) : QListView(eltern) {}
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* ereignis) const override;
+};
+
+// The RAM table's list: it reports the press and the release of the left button (row under the
+// pointer and the modifiers at that moment) and the release of a key.
+class RAMListe : public AuswahlListe {
+    Q_OBJECT
+public:
+    explicit RAMListe(QWidget* eltern) : AuswahlListe(eltern) {}
 
 signals:
     void Gedrueckt(int zeile, Qt::KeyboardModifiers tasten);
@@ -20,7 +30,6 @@ signals:
     void TasteLos();
 
 protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* ereignis) const override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;

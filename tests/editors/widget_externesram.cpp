@@ -172,6 +172,12 @@ private slots:
         QCOMPARE(f.Adresse(), QStringLiteral("018H"));
         QCOMPARE(f.z().RAMGeaendert, 0);
         QVERIFY(!f.Knopf("DisassembleButton")->isEnabled());
+        // Ctrl+click on the selected line keeps it selected (no row -1 anywhere).
+        QTest::mouseClick(d->viewport(), Qt::LeftButton, Qt::ControlModifier, Mitte(d, 0x18));
+        QVERIFY(d->selectionModel()->isRowSelected(0x18, QModelIndex()));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::ControlModifier, Mitte(t, 3));
+        QVERIFY(t->selectionModel()->isRowSelected(3, QModelIndex()));
+        QCOMPARE(f.fenster->AktuelleZeile(), 3);
     }
 
     void verschiebenMitShiftFragtUndMarkiertDieDisassemblyAlsVeraltet() {

@@ -31,6 +31,15 @@ private slots:
         f.Aktion("RAM_Editor_Menu")->trigger();
         QVERIFY(!ram->isMinimized());
 
+        // The diagram's RAM button shows it too, out of the minimised state.
+        ram->showMinimized();
+        auto* knopf = qobject_cast<QPushButton*>(f.Element("ExternerSpeicher"));
+        QVERIFY(knopf);
+        knopf->setEnabled(true);
+        knopf->click();
+        QVERIFY(ram->isVisible());
+        QVERIFY(!ram->isMinimized());
+
         f.SpracheEnglischClick();
         QCOMPARE(ram->windowTitle(), QStringLiteral("External RAM"));
 
