@@ -497,7 +497,9 @@ void OhneLaufEinTakt(Maschine& m, const char* titelDe, const char* textDe, const
     if (z.Sprache == 0) m.dialoge().Meldung(Symbol::Information, titelDe, textDe);
     else if (z.Sprache == 1) m.dialoge().Meldung(Symbol::Information, titelEn, textEn);
     m.DreiphasentaktAusfuehren();
-    m.uhr().TaktgeberAktivieren(false);
+    // The timer is off now: a run of the other button that was going has ended too, and both
+    // buttons say so.
+    m.LaufAnhalten();
     z.Haltadresse = 0;
 }
 }  // namespace

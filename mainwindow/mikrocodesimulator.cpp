@@ -140,8 +140,10 @@ void Mikrocodesimulator::MikrocodesimulatorBeschriftungaendern() {
     }
     const int kommend = ((zustand_.Phase % 3) + 3) % 3 + 1;
     FeldText(Feld::Einzelphasetaste, maschine_->PhasenTasteText(kommend));
-    // The heading names the real address and the pending phase, not the designed text.
+    // Both headings name the real address (and the pending phase), not the designed text.
     FeldText(Feld::Bezeichnung_AktuellerMC, maschine_->AktuellerMCText(kommend));
+    FeldText(Feld::Beschreibungsfeldueberschrift,
+             std::string(s == 0 ? "Mikrocode " : "Microcode ") + zustand_.AktuellerMikrocodebefehl.Adresse + ":");
     // A running run keeps its stop caption, in the new language.
     if (zustand_.ZyklusLaeuft == 1) {
         FeldText(Feld::LoadIncExecZyklus, maschine_->ZyklusTasteText(Maschine::LaufText::Laeuft));

@@ -149,6 +149,8 @@ private slots:
     void menueaufbau();
     void sprachwechselBehaeltZustand();
     void sprachwechselZeigtKopfzeileUndLauf();
+    void laufOhneFetchSegmentEndetSichtbar_data();
+    void laufOhneFetchSegmentEndetSichtbar();
     void modusWechsel();
     void moduswechselHaeltLaufAn();
     void beenden_data();
@@ -332,6 +334,10 @@ void HauptfensterRahmen::sprachwechselZeigtKopfzeileUndLauf() {
     QCOMPARE(FeldAnzeige(f, Feld::Einzelphasetaste), QStringLiteral("Rechenphase Phase &2"));
     QCOMPARE(FeldAnzeige(f, Feld::Bezeichnung_AktuellerMC),
              QString::fromUtf8("Mikrocode-Anweisung 01AH f\xC3\xBCr die Phase 2:"));
+    QCOMPARE(FeldAnzeige(f, Feld::Beschreibungsfeldueberschrift), QStringLiteral("Mikrocode 01AH:"));
+    f.SpracheEnglischClick();
+    QCOMPARE(FeldAnzeige(f, Feld::Bezeichnung_AktuellerMC), QStringLiteral("Microcode Instruction 01AH in Phase 2:"));
+    QCOMPARE(FeldAnzeige(f, Feld::Beschreibungsfeldueberschrift), QStringLiteral("Microcode 01AH:"));
 
     // A running cycle keeps its stop caption, now in English; the idle break-point button its start caption.
     z.AktuellerMikrocodebefehl.Adresse = "000H";
@@ -354,6 +360,43 @@ void HauptfensterRahmen::sprachwechselZeigtKopfzeileUndLauf() {
     QCOMPARE(FeldAnzeige(f, Feld::Break_Point), QStringLiteral("&Programm anhalten!"));
     QVERIFY(f.TaktgeberAktiv());
     f.maschine().LaufAnhalten();
+}
+
+void HauptfensterRahmen::laufOhneFetchSegmentEndetSichtbar_data() {
+    QTest::addColumn<int>("sprache");
+    QTest::addColumn<bool>("zyklusZuerst");
+    QTest::addColumn<QString>("zyklusText");
+    QTest::addColumn<QString>("breakText");
+    const QString de[2] = {QStringLiteral("&Load-Inc.-Execute Zyklus"), QStringLiteral("&Break-Point-Ablauf")};
+    const QString en[2] = {QStringLiteral("&Load-Inc.-Execute Cycle"), QStringLiteral("&Break Point Run")};
+    QTest::newRow("de, break-point run, then the cycle button") << 0 << false << de[0] << de[1];
+    QTest::newRow("en, break-point run, then the cycle button") << 1 << false << en[0] << en[1];
+    QTest::newRow("de, cycle run, then the break-point button") << 0 << true << de[0] << de[1];
+    QTest::newRow("en, cycle run, then the break-point button") << 1 << true << en[0] << en[1];
+}
+
+void HauptfensterRahmen::laufOhneFetchSegmentEndetSichtbar() {
+    // A run is going; then the fetch segment is gone (its mnemonic edited) and the other run button
+    // finds none: its box, one step, the timer off, and both buttons say that nothing runs.
+    QFETCH(int, sprache);
+    QFETCH(bool, zyklusZuerst);
+    QFETCH(QString, zyklusText);
+    QFETCH(QString, breakText);
+    Testfenster f(sprache);
+    Zustand& z = ZurueckgesetztMitEndlosemZyklus(f);
+    z.Mnemoniks[2] = FesteBreite("HALT", kMnemonikBreite);
+    if (zyklusZuerst) f.maschine().LoadIncExecZyklusClick();
+    else f.maschine().BreakPointClick();
+    QVERIFY(f.TaktgeberAktiv());
+    z.Mnemoniks[0] = FesteBreite("ADD", kMnemonikBreite);
+    if (zyklusZuerst) f.maschine().BreakPointClick();
+    else f.maschine().LoadIncExecZyklusClick();
+    QCOMPARE(f.meldungen.size(), std::size_t{1});
+    QVERIFY(!f.TaktgeberAktiv());
+    QCOMPARE(z.ZyklusLaeuft, 0);
+    QCOMPARE(z.ProgrammLaeuft, 0);
+    QCOMPARE(FeldAnzeige(f, Feld::LoadIncExecZyklus), zyklusText);
+    QCOMPARE(FeldAnzeige(f, Feld::Break_Point), breakText);
 }
 
 void HauptfensterRahmen::modusWechsel() {
