@@ -800,9 +800,9 @@ void HauptfensterRahmen::hilfemenue() {
     f.close();
     QCOMPARE(f.beendet, 1);
     const std::vector<Hilfeanfrage> erwartet = {
-        Anfrage(1, "trevolyn.hlp", 0, kHilfeInhalt),  Anfrage(1, "Examples.hlp", 0, kHilfeInhalt),
-        Anfrage(1, "winhelp.hlp", 0, kHilfeZurHilfe), Anfrage(0, "trevolin.hlp", 0, kHilfeInhalt),
-        Anfrage(0, "Beispiele.hlp", 0, kHilfeInhalt), Anfrage(0, "trevolin.hlp", 0, kHilfeBeenden),
+        Anfrage(1, "trevolyn.hlp", 0, 11),  Anfrage(1, "Examples.hlp", 0, 11),
+        Anfrage(1, "winhelp.hlp", 0, 4), Anfrage(0, "trevolin.hlp", 0, 11),
+        Anfrage(0, "Beispiele.hlp", 0, 11), Anfrage(0, "trevolin.hlp", 0, 2),
     };
     QCOMPARE(hilfe.anfragen.size(), erwartet.size());
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
@@ -843,7 +843,7 @@ void HauptfensterRahmen::dateidialogMitHilfeknopf() {
     QCOMPARE(f.DateiDialog(e), std::string());
     QVERIFY(gesehen);
     QCOMPARE(hilfe.anfragen.size(), std::size_t{1});
-    QVERIFY(hilfe.anfragen[0] == Anfrage(0, "trevolin.hlp", 5, kHilfeKontext));
+    QVERIFY(hilfe.anfragen[0] == Anfrage(0, "trevolin.hlp", 5, 1));
 }
 
 QTEST_MAIN(HauptfensterRahmen)

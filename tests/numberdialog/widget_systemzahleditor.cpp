@@ -355,7 +355,7 @@ private slots:
             QCOMPARE(a.sprache, sprache);
             QCOMPARE(a.datei, HilfedateiName(sprache, Hilfedatei::Dokumentation));
             QCOMPARE(a.kontext, 8);
-            QCOMPARE(a.befehl, kHilfeKontext);
+            QCOMPARE(a.befehl, 1);
         }
         QCOMPARE(bote.anfragen[0].datei.toLower(), QStringLiteral("trevolin.hlp"));
         QCOMPARE(bote.anfragen[1].datei.toLower(), QStringLiteral("trevolyn.hlp"));
