@@ -586,10 +586,28 @@ void HauptfensterRahmen::wartenBedientKeineEingabe() {
     QTimer::singleShot(5, &f, [&] { f.TaktgeberAktivieren(true); });
     // A close request during the wait is served only after it.
     QTimer::singleShot(40, &f, [&] { f.close(); });
+    // So are a click and a key that arrive during the wait: they are handled after it.
+    bool waehrend = false;
+    QStringList bedient;
+    auto* probeKnopf = new QPushButton(QStringLiteral("Probe"), f.diagramm());
+    auto* probeFeld = new QLineEdit(f.diagramm());
+    probeKnopf->setGeometry(0, 0, 60, 20);
+    probeFeld->setGeometry(0, 30, 60, 20);
+    probeKnopf->show();
+    probeFeld->show();
+    connect(probeKnopf, &QPushButton::clicked, &f, [&] { bedient << (waehrend ? "click during" : "click after"); });
+    connect(probeFeld, &QLineEdit::textEdited, &f, [&] { bedient << (waehrend ? "key during" : "key after"); });
+    QTimer::singleShot(30, &f, [&] {
+        QTest::mouseClick(probeKnopf, Qt::LeftButton);
+        QTest::keyClick(probeFeld, Qt::Key_X);
+    });
     QElapsedTimer uhr;
     uhr.start();
     const std::clock_t rechenzeit = std::clock();
+    waehrend = true;
     f.Warten(15);
+    waehrend = false;
+    QVERIFY2(bedient.isEmpty(), qPrintable(bedient.join(QStringLiteral(", "))));
     const double cpuMs = 1000.0 * static_cast<double>(std::clock() - rechenzeit) / CLOCKS_PER_SEC;
     QVERIFY2(uhr.elapsed() >= 150, "waits the whole delay");
     QVERIFY2(uhr.elapsed() < 1000, "and not much longer");
@@ -599,6 +617,8 @@ void HauptfensterRahmen::wartenBedientKeineEingabe() {
     QCOMPARE(f.zustand().XWert, x);
     f.TaktgeberAktivieren(false);
     QTRY_COMPARE(f.fragen.size(), std::size_t{1});
+    QTRY_COMPARE(bedient, (QStringList{QStringLiteral("click after"), QStringLiteral("key after")}));
+    QCOMPARE(probeFeld->text(), QStringLiteral("x"));
     QCOMPARE(f.fragen.front(), std::string("Quit Microcodesimulator"));
     // With 0 the wait returns at once.
     uhr.restart();
