@@ -245,7 +245,7 @@ bool Mikrocodesimulator::Entladen() {
     const int s = zustand_.Sprache;
     const Antwort a = FrageJaNein(
         Text(s, "Mikrocodesimulator verlassen", "Quit Microcodesimulator"),
-        Text(s, "Waaas?! - jetzt schon aufh\xC3\xB6ren?\r\n War doch soooo sch\xC3\xB6n!",
+        Text(s, "Waaas?! - jetzt schon aufhören?\r\n War doch soooo schön!",
              "Whaaat?! - do you really want to quit?\r\n It was so funny, wasn't it?"));
     if (a != Antwort::Ja) return false;
     HilfeAnzeigen(s, Hilfedatei::Dokumentation, 0, kHilfeBeenden);

@@ -84,9 +84,9 @@ void DiagrammAnsicht::WerteUndNamenPassenInIhreFelder() {
         {Feld::CC_Register_ALU, "1111B"},        {Feld::MCAR_Maske, "1111B"},
         {Feld::MC_Operation, "MCAR:=4xMCOP(cond.)"}, {Feld::ALU_Operation, "Z:=X NAND Y, X<->Y, CC"},
         {Feld::Speeddisplay, " 961"},            {Feld::ByteAnzahl, " 4 Byte"},
-        {Feld::IOStatus, "Schreibend"},          {Feld::NextMCAR_Adressrechner, "n\xC3\xA4" "chster MCAR-Inh."},
+        {Feld::IOStatus, "Schreibend"},          {Feld::NextMCAR_Adressrechner, "nächster MCAR-Inh."},
         {Feld::Allzweckregister4, "Auxiliary Reg. AUX"},
-        {Feld::Bezeichnung_AktuellerMC, "Mikrocode-Anweisung 3FFH f\xC3\xBCr die Phase 1:"},
+        {Feld::Bezeichnung_AktuellerMC, "Mikrocode-Anweisung 3FFH für die Phase 1:"},
     };
     DiagrammStand s;
     for (const Fall& f : faelle) {
@@ -138,7 +138,7 @@ void DiagrammAnsicht::SchriftenUndFarben() {
         {"ALU_Operation", "Arial", 9, true, weiss, durchsichtig},
         {"Bezeichnung_AktuellerMC", "Arial", 9, true, weiss, grau},
         {"Speeddisplay", "Arial", 9, true, weiss, grau},
-        {"Step_Delay_\xC3\x9C" "berschrift", "Arial", 9, false, schwarz, hellgrau},
+        {"Step_Delay_Überschrift", "Arial", 9, false, schwarz, hellgrau},
         {"MC", "Courier New", 9, false, schwarz, QColor(128, 0, 0)},
         {"IOModus", "Courier New", 9, false, schwarz, QColor(128, 0, 128)},
         {"X_Register", "Courier New", 9, false, schwarz, QColor(0, 128, 128)},

@@ -223,7 +223,7 @@ void HauptfensterRahmen::menuebeschriftungen() {
     struct Fall { const char* name; const char* deutsch; const char* englisch; };
     const Fall faelle[] = {
         {"Menue_Datei", "&Datei", "&File"},
-        {"Datei_\xC3\x96" "ffnen", "\xC3\x96&" "ffnen ...", "O&pen ..."},
+        {"Datei_Öffnen", "Ö&ffnen ...", "O&pen ..."},
         {"Datei_Sichern_als", "Speichern &unter ...", "Save &as ..."},
         {"Druck_RAM", "Drucken &Externes-RAM ...", "Print &External RAM ..."},
         {"Beenden", "&Beenden", "&Exit"},
@@ -235,7 +235,7 @@ void HauptfensterRahmen::menuebeschriftungen() {
         {"Sprache_Menu", "S&prachen", "&Languages"},
         {"Sprache_Englisch", "&Englisch", "&English"},
         {"Helponhelpwindow", "&Hilfe benutzen", "&Using Windows Help"},
-        {"Infosueber", "&Info \xC3\xBC" "ber ...", "&Info about ..."},
+        {"Infosueber", "&Info über ...", "&Info about ..."},
         {"Hilfefenster", "&?", "&?"},
     };
     Testfenster f(1);
@@ -260,7 +260,7 @@ void HauptfensterRahmen::menueaufbau() {
     struct Fall { const char* menue; std::vector<const char*> eintraege; };
     const Fall faelle[] = {
         {"", {"+Menue_Datei", "+Editor_Menu", "+Optionen", "+Sprache_Menu", "+Hilfefenster"}},
-        {"Menue_Datei", {"+Datei_Neu", "+Datei_\xC3\x96" "ffnen", "Datei_Sichern", "Datei_Sichern_als", "-",
+        {"Menue_Datei", {"+Datei_Neu", "+Datei_Öffnen", "Datei_Sichern", "Datei_Sichern_als", "-",
                          "Druck_MikrocodeROM", "Druck_RAM", "+Druckereinstellung", "-", "+Beenden"}},
         {"Editor_Menu", {"+ROM_Editor_Menu", "+RAM_Editor_Menu", "+Maschinenbefehl_Menu"}},
         {"Optionen", {"+Simulationsmodus", "+Simulationsstufe", "+Sichtbarkeit"}},
@@ -333,7 +333,7 @@ void HauptfensterRahmen::sprachwechselZeigtKopfzeileUndLauf() {
     f.SpracheDeutschClick();
     QCOMPARE(FeldAnzeige(f, Feld::Einzelphasetaste), QStringLiteral("Rechenphase Phase &2"));
     QCOMPARE(FeldAnzeige(f, Feld::Bezeichnung_AktuellerMC),
-             QString::fromUtf8("Mikrocode-Anweisung 01AH f\xC3\xBCr die Phase 2:"));
+             QString::fromUtf8("Mikrocode-Anweisung 01AH für die Phase 2:"));
     QCOMPARE(FeldAnzeige(f, Feld::Beschreibungsfeldueberschrift), QStringLiteral("Mikrocode 01AH:"));
     f.SpracheEnglischClick();
     QCOMPARE(FeldAnzeige(f, Feld::Bezeichnung_AktuellerMC), QStringLiteral("Microcode Instruction 01AH in Phase 2:"));
@@ -522,7 +522,7 @@ void HauptfensterRahmen::beenden() {
     if (!quitGefragt) return;
     const std::string text = f.fragetexte.back();
     if (sprache == 0) {
-        QCOMPARE(QString::fromStdString(text), QString::fromUtf8("Waaas?! - jetzt schon aufh\xC3\xB6ren?\r\n War doch soooo sch\xC3\xB6n!"));
+        QCOMPARE(QString::fromStdString(text), QString::fromUtf8("Waaas?! - jetzt schon aufhören?\r\n War doch soooo schön!"));
     } else {
         QCOMPARE(QString::fromStdString(text), QStringLiteral("Whaaat?! - do you really want to quit?\r\n It was so funny, wasn't it?"));
     }
@@ -839,7 +839,7 @@ void HauptfensterRahmen::dateidialogMitHilfeknopf() {
     DateiDialogEinstellungen e;
     e.speichern = false;
     e.mussExistieren = true;
-    e.titel = "Mikrocodesimulatordatei \xC3\xB6" "ffnen";
+    e.titel = "Mikrocodesimulatordatei öffnen";
     e.filter = "Trevolin 2.0 (*.ROM)|*.ROM|Trevolin 1.2 (*.IDX)|*.IDX";
     e.standardEndung = "ROM";
     bool gesehen = false;
@@ -848,7 +848,7 @@ void HauptfensterRahmen::dateidialogMitHilfeknopf() {
         QVERIFY(d);
         gesehen = true;
         QVERIFY(d->testOption(QFileDialog::DontUseNativeDialog));
-        QCOMPARE(d->windowTitle(), QString::fromUtf8("Mikrocodesimulatordatei \xC3\xB6" "ffnen"));
+        QCOMPARE(d->windowTitle(), QString::fromUtf8("Mikrocodesimulatordatei öffnen"));
         QCOMPARE(d->nameFilters(), (QStringList{QStringLiteral("Trevolin 2.0 (*.ROM)"), QStringLiteral("Trevolin 1.2 (*.IDX)")}));
         QCOMPARE(d->defaultSuffix(), QStringLiteral("ROM"));
         QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
