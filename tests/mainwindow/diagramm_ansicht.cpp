@@ -157,22 +157,61 @@ void DiagrammAnsicht::SchriftenUndFarben() {
     }
 }
 
+namespace {
+
+// The part of a picture of the diagram that a control covers.
+QImage Ausschnitt(const QImage& bild, const DiagrammStand& s, const char* name) {
+    QWidget* w = s.W(name);
+    if (!w) return QImage();
+    const QRect r(w->mapTo(s.diagramm, QPoint(0, 0)), w->size());
+    return bild.copy(r);
+}
+
+bool Einfarbig(const QImage& bild) {
+    if (bild.isNull()) return false;
+    const QRgb erste = bild.pixel(0, 0);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != erste) return false;
+    return true;
+}
+
+}  // namespace
+
+// The diagram's pictures at four moments, each checked for what it must show; with TREVOLIN_BILDER
+// set to a folder they are written there as well, for a look.
 void DiagrammAnsicht::Bilder() {
     const QString ordner = qEnvironmentVariable("TREVOLIN_BILDER");
-    if (ordner.isEmpty()) QSKIP("TREVOLIN_BILDER not set");
     for (int sprache : {0, 1}) {
         DiagrammStand s(sprache);
+        auto bild = [&](const char* name) -> QImage {
+            const QImage b = s.diagramm->grab().toImage();
+            if (!ordner.isEmpty()) b.save(QDir(ordner).filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name)).arg(sprache)));
+            return b;
+        };
         s.zustand.ErkundungsmodusAktiv = 0;
         s.diagramm->Beschriftungaendern();
         s.diagramm->BedienelementeSperren();
-        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("leer_%1.png").arg(sprache)));
+        const QImage leer = bild("leer");
+        QCOMPARE(leer.size(), s.diagramm->size() * s.diagramm->devicePixelRatioF());
+        // Locked: the blocks are hidden, their places plain background.
+        for (const char* block : {"Register", "RAM", "MCROM", "ALU_Chip"})
+            QVERIFY2(Einfarbig(Ausschnitt(leer, s, block)), block);
+
         s.diagramm->AllesEinblenden();
         s.diagramm->BauteilnamenAnzeigen();
-        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("namen_%1.png").arg(sprache)));
+        const QImage namen = bild("namen");
+        for (const char* block : {"Register", "RAM", "MCROM", "ALU_Chip"})
+            QVERIFY2(!Einfarbig(Ausschnitt(namen, s, block)), block);
+
+        // A reset writes values over the names; a phase renames the single-phase button.
         s.maschine.GrundzustandHerstellen();
-        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("reset_%1.png").arg(sprache)));
+        const QImage reset = bild("reset");
+        QVERIFY(Ausschnitt(reset, s, "Allzweckregister(0)") != Ausschnitt(namen, s, "Allzweckregister(0)"));
         s.maschine.Einzelphase();
-        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("phase1_%1.png").arg(sprache)));
+        const QImage phase1 = bild("phase1");
+        QVERIFY(Ausschnitt(phase1, s, "Einzelphasetaste") != Ausschnitt(reset, s, "Einzelphasetaste"));
+        QVERIFY(Ausschnitt(phase1, s, "Allzweckregister(0)") == Ausschnitt(reset, s, "Allzweckregister(0)"));
     }
 }
 
