@@ -5,6 +5,7 @@
 #include "hilfe.h"
 #include "information.h"
 #include "projektbefehle.h"
+#include "qtuebersetzung.h"
 #include "taktgeber.h"
 #include "werteditieren.h"
 
@@ -116,6 +117,7 @@ void Mikrocodesimulator::Laden() {
 
 void Mikrocodesimulator::SpracheAnwenden(int sprache) {
     zustand_.Sprache = sprache;
+    QtUebersetzungSetzen(sprache);
     if (QAction* a = Aktion(QStringLiteral("Sprache_Deutsch"))) a->setEnabled(sprache != 0);
     if (QAction* a = Aktion(QStringLiteral("Sprache_Englisch"))) a->setEnabled(sprache != 1);
     MenueBeschriftungaendern();
