@@ -68,6 +68,8 @@ Mikrocodesimulator::Mikrocodesimulator(int sprache, QWidget* parent)
     connect(taktgeber_, &Taktgeber::timeout, this, &Mikrocodesimulator::TaktgeberTick);
 
     MenuesAufbauen();
+    // The help viewer opens beside this window.
+    HilfeNebenFenster(this);
 
     // `Offschalter` is the window's cancel button: Escape clicks it while the power block is shown.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
