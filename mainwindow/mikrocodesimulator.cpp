@@ -8,6 +8,7 @@
 #include "qtuebersetzung.h"
 #include "taktgeber.h"
 #include "werteditieren.h"
+#include "zugriffstasten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,6 +69,8 @@ Mikrocodesimulator::Mikrocodesimulator(int sprache, QWidget* parent)
     connect(taktgeber_, &Taktgeber::timeout, this, &Mikrocodesimulator::TaktgeberTick);
 
     MenuesAufbauen();
+    // Access keys that the menu bar and the diagram share: the menu first, the button next.
+    new Zugriffstasten(this, menuBar());
     // The help viewer opens beside this window.
     HilfeNebenFenster(this);
 

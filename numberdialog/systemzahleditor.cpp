@@ -2,6 +2,7 @@
 
 #include "fensterhilfen.h"
 #include "hilfe.h"
+#include "zugriffstasten.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -320,6 +321,8 @@ void SystemzahlEditor::Aufbauen() {
                 [this, feld] { FormatKnopf(feld); });
     }
     setTabOrder(felder_[0], felder_[1]);
+    // "&H" and "&Hilfe"/"&Help" share their letter: Alt+H chooses the box, again asks for help.
+    new Zugriffstasten(this);
     AllesZeigen();
 }
 
