@@ -9,7 +9,7 @@
 #include <QShortcut>
 #include <QSocketNotifier>
 #include <QTextBrowser>
-#include <QToolBar>
+#include <QMenuBar>
 #include <QUrl>
 
 #include <cstdio>
@@ -45,17 +45,23 @@ Betrachter::Betrachter(QString ordner, bool protokoll, bool eingabeLesen)
     browser_->setObjectName(QStringLiteral("Hilfeseite"));
     browser_->setOpenExternalLinks(false);
     setCentralWidget(browser_);
-    auto* leiste = addToolBar(QString());
+    // The entries stand in the window's menu bar, which wraps them onto a second row when the
+    // window is narrow (beside a wide main window) instead of hiding any.
+    QMenuBar* leiste = menuBar();
+    leiste->setNativeMenuBar(false);
     leiste->setObjectName(QStringLiteral("Hilfeleiste"));
-    leiste->setMovable(false);
-    inhalt_ = leiste->addAction(QString(), this, [this] { Ausfuehren(verlauf_.Inhalt()); });
-    zurueck_ = leiste->addAction(QString(), browser_, &QTextBrowser::backward);
-    vor_ = leiste->addAction(QString(), browser_, &QTextBrowser::forward);
-    hilfe_ = leiste->addAction(QString(), this, [this] { Ausfuehren(verlauf_.HilfeZurHilfe()); });
-    leiste->addSeparator();
+    auto eintrag = [leiste](auto* ziel, auto methode) {
+        QAction* a = leiste->addAction(QString());
+        connect(a, &QAction::triggered, ziel, methode);
+        return a;
+    };
+    inhalt_ = eintrag(this, [this] { Ausfuehren(verlauf_.Inhalt()); });
+    zurueck_ = eintrag(browser_, &QTextBrowser::backward);
+    vor_ = eintrag(browser_, &QTextBrowser::forward);
+    hilfe_ = eintrag(this, [this] { Ausfuehren(verlauf_.HilfeZurHilfe()); });
     // Closing only hides the window: the viewer stays ready for the next request and keeps its
     // history; it ends when the simulator does.
-    schliessen_ = leiste->addAction(QString(), this, &QWidget::close);
+    schliessen_ = eintrag(this, &QWidget::close);
     schliessen_->setObjectName(QStringLiteral("Schliessen"));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
