@@ -51,8 +51,9 @@ public:
     }
 };
 
-enum Lage { Hauptfenster = 0, BreakPointLauf = 1, Zahldialog = 2 };
-const char* const kLagen[] = {"main window", "main window, break-point run", "number dialog"};
+enum Lage { Hauptfenster = 0, BreakPointLauf = 1, Zahldialog = 2, Erkundung = 3 };
+const char* const kLagen[] = {"main window", "main window, break-point run", "number dialog",
+                              "main window, exploration mode"};
 
 // The window under test in one of its states, shown and active.
 struct Aufbau {
@@ -66,6 +67,11 @@ struct Aufbau {
             dialog = std::make_unique<SystemzahlEditor>(sprache);
             dialog->Fuellen(8, 16, 5.0, QStringLiteral("Wert"), sprache);
             fenster = dialog.get();
+        } else if (lage == Erkundung) {
+            haupt = std::make_unique<Testfenster>(sprache);
+            haupt->Laden();
+            fenster = haupt.get();
+            leiste = haupt->menuBar();
         } else {
             haupt = std::make_unique<Testfenster>(sprache);
             haupt->Laden();
@@ -182,7 +188,7 @@ private slots:
         QTest::addColumn<QChar>("buchstabe");
         int zeilen = 0;
         for (int sprache : {0, 1}) {
-            for (int lage : {Hauptfenster, BreakPointLauf, Zahldialog}) {
+            for (int lage : {Hauptfenster, BreakPointLauf, Zahldialog, Erkundung}) {
                 Aufbau a(sprache, lage);
                 const Traeger t = TraegerSuchen(a);
                 for (QChar c : t.Geteilte()) {
