@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -51,6 +52,16 @@ public:
         return Naechste(Antwort::Nein);
     }
     Antwort FrageJaNeinAbbrechen(const std::string& titel, const std::string& text) override {
+        fragen.push_back(titel);
+        fragetexte.push_back(text);
+        return Naechste(Antwort::Abbrechen);
+    }
+    Antwort FrageJaNeinStandardNein(const std::string& titel, const std::string& text) override {
+        fragen.push_back(titel);
+        fragetexte.push_back(text);
+        return Naechste(Antwort::Nein);
+    }
+    Antwort WiederholenAbbrechen(Symbol, const std::string& titel, const std::string& text) override {
         fragen.push_back(titel);
         fragetexte.push_back(text);
         return Naechste(Antwort::Abbrechen);
@@ -166,6 +177,9 @@ private slots:
     void dateifilter();
     void hilfemenue();
     void dateidialogMitHilfeknopf();
+    void editorAenderungZaehltVorDerFrage();
+    void frageMitStandardNein();
+    void wiederholenOderAbbrechen();
 };
 
 void HauptfensterRahmen::startsprache_data() {
@@ -195,7 +209,7 @@ void HauptfensterRahmen::startzustand() {
         const Zustand& z = f.zustand();
         QCOMPARE(f.windowTitle(), QString::fromUtf8(kTitelOhneDatei[sprache]));
         QCOMPARE(z.ErkundungsmodusAktiv, 1);
-        QCOMPARE(z.ProjektGeaendert, 0);
+        QCOMPARE(z.ProjektGeaendert(), 0);
         QCOMPARE(QString::fromStdString(z.Projektpfad), QString::fromLatin1(sprache == 0 ? "Trevolin" : "Trevolyn"));
         QVERIFY2(f.fragen.empty(), "no question at start-up");
         for (const char* name : {"Datei_Sichern", "Datei_Sichern_als", "Druck_RAM", "Druck_MikrocodeROM",
@@ -430,7 +444,7 @@ void HauptfensterRahmen::modusWechsel() {
 
     // Back to exploration mode with unsaved changes: Cancel keeps everything.
     z.Mikrocode[5].ALUFC = "0000001";
-    z.ProjektGeaendert = 1;
+    z.ROMGeaendert = 1;
     f.antworten = {Antwort::Abbrechen};
     f.ErkundungsmodusClick();
     QCOMPARE(f.fragen, std::vector<std::string>{"Saving Microcodesimulator files"});
@@ -465,7 +479,7 @@ void HauptfensterRahmen::moduswechselHaeltLaufAn() {
         Zustand& z = ZurueckgesetztMitEndlosemZyklus(f);
         f.maschine().LoadIncExecZyklusClick();
         QVERIFY(f.TaktgeberAktiv());
-        z.ProjektGeaendert = 1;
+        z.ROMGeaendert = 1;
         f.antworten = {fall.antwort};
         if (fall.zurErkundung) f.ErkundungsmodusClick(); else f.MikrocodesimulationClick();
         QVERIFY(!f.TaktgeberAktiv());
@@ -508,7 +522,7 @@ void HauptfensterRahmen::beenden() {
     Testfenster f(sprache);
     f.Laden();
     if (simulation) f.MikrocodesimulationClick();
-    f.zustand().ProjektGeaendert = geaendert ? 1 : 0;
+    f.zustand().ROMGeaendert = geaendert ? 1 : 0;
     for (int a : antworten) f.antworten.push_back(static_cast<Antwort>(a));
     f.show();
     f.close();
@@ -527,7 +541,7 @@ void HauptfensterRahmen::beenden() {
         QCOMPARE(QString::fromStdString(text), QStringLiteral("Whaaat?! - do you really want to quit?\r\n It was so funny, wasn't it?"));
     }
     // The changes stay unsaved when the user said No.
-    if (geaendert && simulation) QCOMPARE(f.zustand().ProjektGeaendert, 1);
+    if (geaendert && simulation) QCOMPARE(f.zustand().ProjektGeaendert(), 1);
 }
 
 void HauptfensterRahmen::beendenMitSichern() {
@@ -540,13 +554,13 @@ void HauptfensterRahmen::beendenMitSichern() {
     const std::string basis = (ordner.path() + QStringLiteral("/projekt")).toStdString();
     f.zustand().Projektpfad = basis;
     f.zustand().Mnemoniks[3] = FesteBreite("LOAD-INC-EXECUTE", kMnemonikBreite);
-    f.zustand().ProjektGeaendert = 1;
+    f.zustand().ROMGeaendert = 1;
     f.antworten = {Antwort::Ja, Antwort::Nein};
     f.show();
     f.close();
     QCOMPARE(f.fragen, (std::vector<std::string>{"Saving Microcodesimulator files", "Quit Microcodesimulator"}));
     QCOMPARE(f.beendet, 0);
-    QCOMPARE(f.zustand().ProjektGeaendert, 0);
+    QCOMPARE(f.zustand().ProjektGeaendert(), 0);
     for (const char* endung : {".ROM", ".RAM", ".MNE", ".BES"}) {
         QVERIFY2(QFile::exists(QString::fromStdString(basis) + QLatin1String(endung)), endung);
     }
@@ -705,7 +719,7 @@ public:
 void HauptfensterRahmen::editorenBeimMinimieren() {
     Testfenster f(1);
     f.Laden();
-    auto attrappe = std::make_unique<Editorattrappe>(f.zustand());
+    auto attrappe = std::make_unique<Editorattrappe>(f.maschine());
     Editorattrappe* e = attrappe.get();
     f.EditorenSetzen(std::move(attrappe));
     f.show();
@@ -728,7 +742,7 @@ namespace {
 // Records the calls into the editor seam with what the main window showed at that moment.
 class Editorprotokoll : public Editorfenster {
 public:
-    Editorprotokoll(Zustand& z, Mikrocodesimulator& f) : Editorfenster(z), f_(f) {}
+    Editorprotokoll(Maschine& m, Mikrocodesimulator& f) : Editorfenster(m), f_(f) {}
     QStringList log;
     void Laden() override { log << QStringLiteral("Laden ") + QString::fromStdString(OhneEndLeerzeichen(z_.Mnemoniks[7])); }
     void Verwerfen() override { log << QStringLiteral("Verwerfen"); }
@@ -752,7 +766,7 @@ void HauptfensterRahmen::editorenNeuAufgebaut() {
     // tables, so that none shows or writes back what it held before; exploration mode likewise.
     Testfenster f(1);
     f.Laden();
-    auto protokoll = std::make_unique<Editorprotokoll>(f.zustand(), f);
+    auto protokoll = std::make_unique<Editorprotokoll>(f.maschine(), f);
     Editorprotokoll* p = protokoll.get();
     f.EditorenSetzen(std::move(protokoll));
     f.zustand().Mnemoniks[7] = FesteBreite("ALT", kMnemonikBreite);
@@ -768,7 +782,7 @@ void HauptfensterRahmen::sprachwechselReihenfolge() {
     // Loading the window applies the start language (which relabels, and so loads, the editor
     // windows) before it enters exploration mode, which rebuilds them from the initialised tables.
     Testfenster f(1);
-    auto protokoll = std::make_unique<Editorprotokoll>(f.zustand(), f);
+    auto protokoll = std::make_unique<Editorprotokoll>(f.maschine(), f);
     Editorprotokoll* p = protokoll.get();
     f.EditorenSetzen(std::move(protokoll));
     f.zustand().Mnemoniks[7] = FesteBreite("ALT", kMnemonikBreite);
@@ -864,6 +878,87 @@ void HauptfensterRahmen::dateidialogMitHilfeknopf() {
     QVERIFY(gesehen);
     QCOMPARE(hilfe.anfragen.size(), std::size_t{1});
     QVERIFY(hilfe.anfragen[0] == Anfrage(0, "trevolin.hlp", 5, 1));
+}
+
+namespace {
+
+// An editor that still holds an unstored edit and stores it when asked.
+class HaltendesEditorfenster : public Editorfenster {
+public:
+    using Editorfenster::Editorfenster;
+    int uebernommen = 0;
+    void AenderungenUebernehmen() override {
+        ++uebernommen;
+        z_.ROMGeaendert = 1;
+    }
+};
+
+// Runs `pruefen` on the message box that opens next, once it is shown.
+template <typename F>
+void BeimNaechstenKasten(QObject* kontext, bool& gesehen, F pruefen) {
+    QTimer::singleShot(0, kontext, [&gesehen, pruefen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        gesehen = true;
+        pruefen(box);
+    });
+}
+
+}  // namespace
+
+void HauptfensterRahmen::editorAenderungZaehltVorDerFrage() {
+    // The flags are clear, but the editor stores its edit first: the question asks.
+    Testfenster f(1);
+    f.Laden();
+    f.MikrocodesimulationClick();
+    auto editor = std::make_unique<HaltendesEditorfenster>(f.maschine());
+    HaltendesEditorfenster* e = editor.get();
+    f.EditorenSetzen(std::move(editor));
+    QCOMPARE(f.zustand().ProjektGeaendert(), 0);
+    f.antworten = {Antwort::Abbrechen};
+    f.show();
+    f.close();
+    QCOMPARE(e->uebernommen, 1);
+    QCOMPARE(f.fragen, std::vector<std::string>{"Saving Microcodesimulator files"});
+    QVERIFY(f.isVisible());
+}
+
+void HauptfensterRahmen::frageMitStandardNein() {
+    Testfenster f(0);
+    bool gesehen = false;
+    BeimNaechstenKasten(&f, gesehen, [](QMessageBox* box) {
+        QCOMPARE(box->text(), QStringLiteral("Text"));
+        QVERIFY(box->button(QMessageBox::Yes));
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);  // Enter takes the default
+    });
+    QCOMPARE(f.Mikrocodesimulator::FrageJaNeinStandardNein("Titel", "Text"), Antwort::Nein);
+    QVERIFY(gesehen);
+
+    gesehen = false;
+    BeimNaechstenKasten(&f, gesehen, [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    QCOMPARE(f.Mikrocodesimulator::FrageJaNeinStandardNein("Titel", "Text"), Antwort::Ja);
+    QVERIFY(gesehen);
+}
+
+void HauptfensterRahmen::wiederholenOderAbbrechen() {
+    Testfenster f(0);
+    bool gesehen = false;
+    BeimNaechstenKasten(&f, gesehen, [](QMessageBox* box) {
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->buttons().size(), 2);
+        QCOMPARE(box->button(QMessageBox::Retry)->text(), QStringLiteral("&Wiederholen"));
+        QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        box->button(QMessageBox::Retry)->click();
+    });
+    QCOMPARE(f.Mikrocodesimulator::WiederholenAbbrechen(Symbol::Fehler, "Titel", "Text"), Antwort::Wiederholen);
+    QVERIFY(gesehen);
+
+    gesehen = false;
+    BeimNaechstenKasten(&f, gesehen, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    QCOMPARE(f.Mikrocodesimulator::WiederholenAbbrechen(Symbol::Ausrufezeichen, "Titel", "Text"), Antwort::Abbrechen);
+    QVERIFY(gesehen);
 }
 
 QTEST_MAIN(HauptfensterRahmen)
