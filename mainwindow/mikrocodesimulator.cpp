@@ -52,8 +52,9 @@ Mikrocodesimulator::Mikrocodesimulator(int sprache, QWidget* parent)
     connect(taktgeber_, &Taktgeber::timeout, this, &Mikrocodesimulator::TaktgeberTick);
 
     MenuesAufbauen();
-    // Access keys that the menu bar and the diagram share: the menu first, the button next.
-    new Zugriffstasten(this, menuBar());
+    // Shared access keys, here the menu bar's and the diagram's: the menu first, the button next;
+    // the rule holds for every window of the program from here on.
+    ZugriffstastenEinrichten();
     // The help viewer opens beside this window.
     HilfeNebenFenster(this);
 

@@ -315,7 +315,7 @@ void SystemzahlEditor::Aufbauen() {
     }
     setTabOrder(felder_[0], felder_[1]);
     // "&H" and "&Hilfe"/"&Help" share their letter: Alt+H chooses the box, again asks for help.
-    new Zugriffstasten(this);
+    ZugriffstastenEinrichten();
     AllesZeigen();
 }
 

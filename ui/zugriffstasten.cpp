@@ -7,10 +7,24 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace trevolin {
 
 namespace {
+
+// One thing that bears an access key: a menu bar title or a button.
+struct Zugriffstraeger {
+    QAction* menue = nullptr;
+    QAbstractButton* knopf = nullptr;
+};
+
+// The Qt key (Qt::Key_A ...) that a caption marks with "&", or 0 ("&&" is a plain "&").
+int Zugriffstaste(const QString& beschriftung) {
+    const QKeySequence folge = QKeySequence::mnemonic(beschriftung);
+    if (folge.isEmpty()) return 0;
+    return folge[0].key();
+}
 
 bool NurUmschalttaste(int taste) {
     return taste == Qt::Key_Alt || taste == Qt::Key_Shift || taste == Qt::Key_Control || taste == Qt::Key_Meta ||
@@ -33,14 +47,6 @@ bool MenueHatTaste(QMenu* menue, int taste) {
 
 void MenuesSchliessen() {
     while (QWidget* p = QApplication::activePopupWidget()) p->close();
-}
-
-}  // namespace
-
-int Zugriffstaste(const QString& beschriftung) {
-    const QKeySequence folge = QKeySequence::mnemonic(beschriftung);
-    if (folge.isEmpty()) return 0;
-    return folge[0].key();
 }
 
 QVector<Zugriffstraeger> TraegerDerTaste(QWidget* fenster, QMenuBar* leiste, int taste) {
@@ -66,21 +72,38 @@ QVector<Zugriffstraeger> TraegerDerTaste(QWidget* fenster, QMenuBar* leiste, int
     return traeger;
 }
 
-Zugriffstasten::Zugriffstasten(QWidget* fenster, QMenuBar* leiste)
-    : QObject(fenster), fenster_(fenster), leiste_(leiste) {
-    QApplication::instance()->installEventFilter(this);
+// The window's own menu bar, if it has one (a QMainWindow's is a direct child).
+QMenuBar* Menueleiste(QWidget* fenster) {
+    return fenster ? fenster->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-Zugriffstasten::~Zugriffstasten() {
-    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+// The window whose menu bar has a menu open, if any.
+QWidget* FensterMitOffenemMenue() {
+    if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (QMenuBar* leiste = Menueleiste(w); leiste && leiste->activeAction()) return w;
+    }
+    return nullptr;
 }
 
-bool Zugriffstasten::MenueOffen() const { return OffenesMenue(leiste_) != nullptr; }
+class Zugriffstasten : public QObject {
+public:
+    Zugriffstasten() : QObject(QCoreApplication::instance()) { QCoreApplication::instance()->installEventFilter(this); }
 
-void Zugriffstasten::Handeln(const Zugriffstraeger& t) {
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    void Handeln(QMenuBar* leiste, const Zugriffstraeger& t);
+
+    int letzteTaste_ = 0;  // the Alt+letter of the round under way, 0 for none
+    int schritt_ = 0;      // which of its bearers acted last
+};
+
+void Zugriffstasten::Handeln(QMenuBar* leiste, const Zugriffstraeger& t) {
     if (t.menue) {
         MenuesSchliessen();
-        leiste_->setActiveAction(t.menue);
+        leiste->setActiveAction(t.menue);
         // As when the title's letter is the only one: the menu opens with its first item chosen.
         if (QMenu* m = t.menue->menu()) {
             for (QAction* a : m->actions()) {
@@ -100,10 +123,7 @@ bool Zugriffstasten::eventFilter(QObject* ziel, QEvent* ereignis) {
     const QEvent::Type art = ereignis->type();
     if (art != QEvent::ShortcutOverride && art != QEvent::KeyPress && art != QEvent::MouseButtonPress) return false;
     auto* w = qobject_cast<QWidget*>(ziel);
-    if (!w || !fenster_) return false;
-    const bool imMenue = MenueOffen() && qobject_cast<QMenu*>(w);
-    if (!imMenue && w->window() != fenster_) return false;
-
+    if (!w) return false;
     if (art == QEvent::MouseButtonPress) {
         letzteTaste_ = 0;
         return false;
@@ -115,10 +135,15 @@ bool Zugriffstasten::eventFilter(QObject* ziel, QEvent* ereignis) {
         if (art == QEvent::KeyPress) letzteTaste_ = 0;
         return false;
     }
-    const QVector<Zugriffstraeger> traeger = TraegerDerTaste(fenster_, leiste_, taste);
+    // The window the key belongs to: the one whose menu is open, else the receiver's.
+    QWidget* offen = qobject_cast<QMenu*>(w) ? FensterMitOffenemMenue() : nullptr;
+    QWidget* fenster = offen ? offen : w->window();
+    if (!fenster || fenster->windowType() == Qt::Popup) return false;
+    QMenuBar* leiste = Menueleiste(fenster);
+    const QVector<Zugriffstraeger> traeger = TraegerDerTaste(fenster, leiste, taste);
     const bool weiter = taste == letzteTaste_;
     // A single bearer acts through Qt's own shortcut; an item of the open menu keeps its letter.
-    if (traeger.size() < 2 || (imMenue && !weiter && MenueHatTaste(OffenesMenue(leiste_), taste))) {
+    if (traeger.size() < 2 || (offen && !weiter && MenueHatTaste(OffenesMenue(leiste), taste))) {
         if (art == QEvent::KeyPress) letzteTaste_ = 0;
         return false;
     }
@@ -130,8 +155,15 @@ bool Zugriffstasten::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (e->isAutoRepeat()) return true;
     schritt_ = weiter ? (schritt_ + 1) % static_cast<int>(traeger.size()) : 0;
     letzteTaste_ = taste;
-    Handeln(traeger.at(schritt_));
+    Handeln(leiste, traeger.at(schritt_));
     return true;
+}
+
+}  // namespace
+
+void ZugriffstastenEinrichten() {
+    static QPointer<Zugriffstasten> filter;
+    if (!filter && QCoreApplication::instance()) filter = new Zugriffstasten;
 }
 
 }  // namespace trevolin

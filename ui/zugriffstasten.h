@@ -15,47 +15,10 @@
 // caption that changes (a run button's stop caption, a language switch) takes its letter along.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QVector>
-
-class QAction;
-class QAbstractButton;
-class QMenuBar;
-class QWidget;
-
 namespace trevolin {
 
-// One thing that bears an access key: a menu bar title or a button.
-struct Zugriffstraeger {
-    QAction* menue = nullptr;
-    QAbstractButton* knopf = nullptr;
-};
-
-// The Qt key (Qt::Key_A ...) that a caption marks with "&", or 0 ("&&" is a plain "&").
-int Zugriffstaste(const QString& beschriftung);
-
-// Everything of `fenster` (with its menu bar `leiste`, if any) that bears `taste` now, in the
-// order of the rule.
-QVector<Zugriffstraeger> TraegerDerTaste(QWidget* fenster, QMenuBar* leiste, int taste);
-
-class Zugriffstasten : public QObject {
-public:
-    // Applies the rule to `fenster` for as long as it lives.
-    explicit Zugriffstasten(QWidget* fenster, QMenuBar* leiste = nullptr);
-    ~Zugriffstasten() override;
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
-
-private:
-    bool MenueOffen() const;
-    void Handeln(const Zugriffstraeger& t);
-
-    QPointer<QWidget> fenster_;
-    QPointer<QMenuBar> leiste_;
-    int letzteTaste_ = 0;  // the Alt+letter of the round under way, 0 for none
-    int schritt_ = 0;      // which of its bearers acted last
-};
+// Puts the rule into force for every window of the program (one filter for the application;
+// calling it again does nothing). Each window that bears access keys calls it when it is built.
+void ZugriffstastenEinrichten();
 
 }  // namespace trevolin
