@@ -497,9 +497,13 @@ void OhneLaufEinTakt(Maschine& m, const char* titelDe, const char* textDe, const
     if (z.Sprache == 0) m.dialoge().Meldung(Symbol::Information, titelDe, textDe);
     else if (z.Sprache == 1) m.dialoge().Meldung(Symbol::Information, titelEn, textEn);
     m.DreiphasentaktAusfuehren();
-    // The timer is off now: a run of the other button that was going has ended too, and both
-    // buttons say so.
-    m.LaufAnhalten();
+    if (z.ZyklusLaeuft != 0 || z.ProgrammLaeuft != 0) {
+        // The timer goes off: a run of the other button that was going ends too, and both
+        // buttons say so.
+        m.LaufAnhalten();
+    } else {
+        m.uhr().TaktgeberAktivieren(false);
+    }
     z.Haltadresse = 0;
 }
 }  // namespace
