@@ -76,7 +76,8 @@ Maschinensprachebefehle::Maschinensprachebefehle(Maschine& maschine)
     tabelle_ = new QListWidget(this);
     tabelle_->setObjectName(QStringLiteral("Tabelle"));
     tabelle_->setGeometry(PxRechteck(2550, 540, 2895, 1860));
-    tabelle_->setFont(Schrift("Courier New", 9));
+    // Fixed pitch, small enough that a line of 25 characters fits beside the scroll bar.
+    tabelle_->setFont(Schrift("Courier New", 8));
     tabelle_->setUniformItemSizes(true);
     tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
 

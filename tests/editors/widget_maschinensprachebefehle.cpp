@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QFontInfo>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QtMath>
@@ -98,6 +100,17 @@ private slots:
         QCOMPARE(GelbeZellen(&f), QList<int>{0});
         QCOMPARE(FarbeDerZelle(&f, 0x0B), QColor(0, 255, 0));
         QCOMPARE(FarbeDerZelle(&f, 0x0A), QColor(255, 0, 0));
+    }
+
+    void langeZeilePasstInDieListe() {
+        Pruefstand p;
+        p.z().Mnemoniks[5] = std::string(kMnemonikBreite, 'W');
+        Maschinensprachebefehle f(p.maschine);
+        Zeigen(f);
+        QListWidget* t = Tabelle(&f);
+        QCOMPARE(t->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(t->visualItemRect(t->item(5)).width() <= t->viewport()->width());
+        QVERIFY(t->font().fixedPitch() || QFontInfo(t->font()).fixedPitch());
     }
 
     void schliessknopfWechseltDieBreite() {
@@ -244,6 +257,14 @@ private slots:
         h.Aktion(QStringLiteral("Maschinenbefehl_Menu"))->trigger();
         QTRY_VERIFY(!f->isMinimized());
         QVERIFY(f->isVisible());
+
+        // Hidden while the main window is minimised, minimised when it is back.
+        h.showMinimized();
+        QTRY_VERIFY(!f->isVisible());
+        h.showNormal();
+        QTRY_VERIFY(f->isMinimized());
+        h.Aktion(QStringLiteral("Maschinenbefehl_Menu"))->trigger();
+        QTRY_VERIFY(!f->isMinimized());
 
         // The ROM editor's mnemonic edits reach the loaded table.
         h.zustand().Mnemoniks[0x11] = FesteBreite("INC A", kMnemonikBreite);
