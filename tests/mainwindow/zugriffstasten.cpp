@@ -1,8 +1,9 @@
 // Access keys that several things of a window share: every Alt+letter acts. The first press acts
 // on the menu bar's title (its menu opens), each further press of the same Alt+letter on the next
 // bearer (a button is clicked), round again; a click starts the round anew. The shared letters
-// are found here from the real captions of the main window (diagram shown, idle and during a
-// break-point run) and of the number dialog, in both languages.
+// are found here from the real captions of the main window (diagram shown, idle, during a
+// break-point run, in exploration mode), of the number dialog and of every editor window that is
+// built, in both languages.
 #include "diagramm.h"
 #include "hilfe.h"
 #include "mikrocodesimulator.h"
@@ -34,6 +35,9 @@ public:
         return Antwort::Nein;
     }
     Antwort FrageJaNeinAbbrechen(const std::string&, const std::string&) override { return Antwort::Abbrechen; }
+    Antwort FrageJaNeinStandardNein(const std::string&, const std::string&) override { return Antwort::Nein; }
+    Antwort WiederholenAbbrechen(Symbol, const std::string&, const std::string&) override { return Antwort::Abbrechen; }
+    std::string DateiDialog(const DateiDialogEinstellungen&) override { return std::string(); }
     void Meldung(Symbol, const std::string&, const std::string&) override { ++meldungen; }
 
 protected:
@@ -51,9 +55,12 @@ public:
     }
 };
 
-enum Lage { Hauptfenster = 0, BreakPointLauf = 1, Zahldialog = 2, Erkundung = 3 };
+enum Lage { Hauptfenster = 0, BreakPointLauf = 1, Zahldialog = 2, Erkundung = 3, ROMEditor = 4, RAMEditor = 5,
+             Befehlstabelle = 6 };
 const char* const kLagen[] = {"main window", "main window, break-point run", "number dialog",
-                              "main window, exploration mode"};
+                              "main window, exploration mode", "ROM editor", "RAM editor",
+                              "machine-instruction table"};
+const int kAlleLagen[] = {Hauptfenster, BreakPointLauf, Zahldialog, Erkundung, ROMEditor, RAMEditor, Befehlstabelle};
 
 // The window under test in one of its states, shown and active.
 struct Aufbau {
@@ -88,6 +95,15 @@ struct Aufbau {
             if (lage == BreakPointLauf) haupt->maschine().BreakPointClick();
             fenster = haupt.get();
             leiste = haupt->menuBar();
+            if (lage >= ROMEditor) {
+                // An editor window, shown as its button shows it; one that is not built yet is missing.
+                const auto welches = static_cast<Editorfenster::Fenster>(lage - ROMEditor);
+                haupt->show();
+                haupt->editoren().Zeigen(welches);
+                fenster = haupt->editoren().Geladen(welches);
+                leiste = fenster ? fenster->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+                if (!fenster) return;
+            }
         }
         fenster->show();
         fenster->activateWindow();
@@ -188,8 +204,9 @@ private slots:
         QTest::addColumn<QChar>("buchstabe");
         int zeilen = 0;
         for (int sprache : {0, 1}) {
-            for (int lage : {Hauptfenster, BreakPointLauf, Zahldialog, Erkundung}) {
+            for (int lage : kAlleLagen) {
                 Aufbau a(sprache, lage);
+                if (!a.fenster) continue;
                 const Traeger t = TraegerSuchen(a);
                 for (QChar c : t.Geteilte()) {
                     const QString name = QStringLiteral("%1, %2, Alt+%3: %4")
@@ -207,7 +224,14 @@ private slots:
         QFETCH(int, lage);
         QFETCH(QChar, buchstabe);
         Hilfeaufnahme hilfe;
+        // A button that opens a modal box of a window's own does not hold up the round.
         Aufbau a(sprache, lage);
+        QTimer wache;
+        connect(&wache, &QTimer::timeout, this, [&a] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && m != a.fenster) m->close();
+        });
+        wache.start(50);
+        QVERIFY(a.fenster);
         QVERIFY(QTest::qWaitForWindowActive(a.fenster));
         const Traeger t = TraegerSuchen(a);
         const QList<QAction*> menues = t.menues.value(buchstabe);
