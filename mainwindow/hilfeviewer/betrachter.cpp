@@ -140,6 +140,7 @@ void Betrachter::Ausfuehren(const Hilfeanfrage& a) {
         const QRect platz = HilfefensterPlatz(hauptfenster_, size(), schirm ? schirm->availableGeometry() : hauptfenster_);
         resize(platz.size());
         move(platz.topLeft());
+        Melden(QStringLiteral("PLATZ %1 %2 %3 %4").arg(platz.x()).arg(platz.y()).arg(platz.width()).arg(platz.height()));
     }
     if (isMinimized()) showNormal(); else show();
     raise();

@@ -8,7 +8,8 @@
 // entry and Escape only hide the window.
 //
 // Options: --ordner DIR uses DIR as the help folder; --protokoll writes one line per request to
-// standard output ("SEITE <path>", "EIGEN <title of the viewer's own page>", "ENDE").
+// standard output ("SEITE <path>", "EIGEN <title of the viewer's own page>", "ENDE"), and where
+// the window opens ("PLATZ <x> <y> <w> <h>").
 #include "betrachter.h"
 
 #include <QApplication>

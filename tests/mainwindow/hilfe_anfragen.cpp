@@ -260,15 +260,23 @@ private slots:
         p.setProcessEnvironment(env);
         p.start(programm, {QStringLiteral("--protokoll"), QStringLiteral("--ordner"), dir.path()});
         QVERIFY(p.waitForStarted(10000));
-        auto antwort = [&p](const Hilfeanfrage& a) {
-            p.write((HilfeanfrageZeile(a) + "\n").toUtf8());
+        auto zeile = [&p] {
             QElapsedTimer t;
             t.start();
             while (!p.canReadLine() && t.elapsed() < 10000) p.waitForReadyRead(100);
             return QString::fromUtf8(p.readLine()).trimmed();
         };
+        auto antwort = [&p, &zeile](const Hilfeanfrage& a) {
+            p.write((HilfeanfrageZeile(a) + "\n").toUtf8());
+            return zeile();
+        };
+        // Told where the main window is, the window opens right of it.
+        p.write((NebenZeile(QRect(0, 0, 300, 200)) + "\n").toUtf8());
         QCOMPARE(antwort(Anfrage(0, "trevolin.hlp", 3, 1)),
                  "SEITE " + QFileInfo(dir.path() + "/trevolin/editor.html").absoluteFilePath());
+        const QStringList platz = zeile().split(QLatin1Char(' '));
+        QCOMPARE(platz.value(0), QStringLiteral("PLATZ"));
+        QVERIFY2(platz.value(1).toInt() >= 300, qPrintable(platz.join(QLatin1Char(' '))));
         QCOMPARE(antwort(Anfrage(1, "trevolin.hlp", 0, 11)),
                  "SEITE " + QFileInfo(dir.path() + "/trevolin/inhalt.html").absoluteFilePath());
         QCOMPARE(antwort(Anfrage(1, "winhelp.hlp", 0, 4)),
