@@ -10,6 +10,7 @@
 #include "ramlisten.h"
 #include "ramzeilen.h"
 #include "schriften.h"
+#include "zugriffstasten.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -68,6 +69,7 @@ ExternesRAM::ExternesRAM(Maschine& maschine, QWidget* eltern)
       z_(maschine.zustand()) {
     setObjectName("ExternesRAM");
     setWindowTitle("Externes RAM");
+    ZugriffstastenEinrichten();
     Aufbauen();
     Verbinden();
     Laden();
