@@ -50,7 +50,7 @@ void ExternesRAM::RAMTabelleLosgelassen(int zeile, Qt::KeyboardModifiers tasten)
     Meldungstext frage;
     aktuelleZeile_ = s;
     aktuelleAdresse_ = 8 * s;
-    if (zeile >= 0 && MausaktionFrage(z_.Sprache, aktion, s, zeile, frage)) {
+    if (zeile >= 0 && RAMMausaktionFrage(z_.Sprache, aktion, s, zeile, frage)) {
         LaufVorFrageAnhalten(m_);
         if (m_.dialoge().FrageJaNein(frage.titel, frage.text) == Antwort::Ja) {
             const int d = zeile;
@@ -88,7 +88,7 @@ void ExternesRAM::InhaltFokussiert(int k) { DisassemblerZeileWaehlen(8 * aktuell
 
 void ExternesRAM::ResettenClick() {
     Meldungstext frage;
-    if (!ResetFrage(z_.Sprache, frage)) return;
+    if (!RAMResetFrage(z_.Sprache, frage)) return;
     LaufVorFrageAnhalten(m_);
     if (m_.dialoge().FrageJaNeinStandardNein(frage.titel, frage.text) != Antwort::Ja) return;
     for (Bytebox* box : inhalt_) {

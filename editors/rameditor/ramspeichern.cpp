@@ -30,7 +30,7 @@ void RAMSpeichern(Maschine& m) {
             SpeicherfehlerZeigen(m, fehler);
             return;
         }
-        const Meldungstext box = ZugriffsfehlerMeldung();
+        const Meldungstext box = RAMZugriffsfehler();
         if (m.dialoge().WiederholenAbbrechen(Symbol::Ausrufezeichen, box.titel, box.text) != Antwort::Wiederholen) return;
     }
 }

@@ -88,7 +88,7 @@ void ZeileKopieren(Zustand& z, int s, int d) {
     RAMAenderungMerken(z);
 }
 
-bool MausaktionFrage(int sprache, Mausaktion aktion, int s, int d, Meldungstext& frage) {
+bool RAMMausaktionFrage(int sprache, Mausaktion aktion, int s, int d, Meldungstext& frage) {
     if (aktion == Mausaktion::Keine || (sprache != 0 && sprache != 1)) return false;
     const std::string von = Hex3(8 * s) + "H";
     const std::string nach = Hex3(8 * d) + "H";
@@ -105,7 +105,7 @@ bool MausaktionFrage(int sprache, Mausaktion aktion, int s, int d, Meldungstext&
     return true;
 }
 
-bool ResetFrage(int sprache, Meldungstext& frage) {
+bool RAMResetFrage(int sprache, Meldungstext& frage) {
     if (sprache == 0) {
         frage = {"Externes-RAM-Reset", "Wollen Sie die in den Textfeldern angezeigten acht Bytes wirklich löschen?"};
     } else if (sprache == 1) {
@@ -149,7 +149,7 @@ bool InhaltErklaerung(int sprache, Meldungstext& erklaerung) {
     return true;
 }
 
-Meldungstext ZugriffsfehlerMeldung() {
+Meldungstext RAMZugriffsfehler() {
     return {"Zugriffs-Fehler",
             "Es ist ein Zugriffs-Fehler auf dem Laufwerk aufgetreten! Möglicherweise ist der Datenträger "
             "schreibgeschützt!"};

@@ -56,14 +56,14 @@ struct Meldungstext {
     std::string text;
 };
 // The move or copy question for rows s and d; false (nothing asked) for a language other than 0 or 1.
-bool MausaktionFrage(int sprache, Mausaktion aktion, int s, int d, Meldungstext& frage);
+bool RAMMausaktionFrage(int sprache, Mausaktion aktion, int s, int d, Meldungstext& frage);
 // The question of the row reset; false for a language other than 0 or 1.
-bool ResetFrage(int sprache, Meldungstext& frage);
+bool RAMResetFrage(int sprache, Meldungstext& frage);
 // The two explanation boxes: address (`Adresselabel`, `TabellenfussLabel1`) and contents
 // (`InhaltLabel`, `TabellenfussLabel2`); false for a language other than 0 or 1.
 bool AdressErklaerung(int sprache, Meldungstext& erklaerung);
 bool InhaltErklaerung(int sprache, Meldungstext& erklaerung);
 // The box of a save that the system refused: the same German text in both languages.
-Meldungstext ZugriffsfehlerMeldung();
+Meldungstext RAMZugriffsfehler();
 
 }  // namespace trevolin

@@ -147,26 +147,26 @@ TEST_F(RAMZeilenTest, KopierenUeberschreibtNurDasZiel) {
 
 TEST(Ramtexte, FragenInBeidenSprachenUndSonstKeine) {
     Meldungstext f;
-    ASSERT_TRUE(MausaktionFrage(0, Mausaktion::Verschieben, 2, 0, f));
+    ASSERT_TRUE(RAMMausaktionFrage(0, Mausaktion::Verschieben, 2, 0, f));
     EXPECT_EQ(f.titel, "Mausaktion Verschieben");
     EXPECT_EQ(f.text, "Sollen die folgenden 8 Bytes von 010H nach 000H verschoben werden?");
-    ASSERT_TRUE(MausaktionFrage(0, Mausaktion::Kopieren, 255, 1, f));
+    ASSERT_TRUE(RAMMausaktionFrage(0, Mausaktion::Kopieren, 255, 1, f));
     EXPECT_EQ(f.titel, "Mausaktion Kopieren");
     EXPECT_EQ(f.text, "Sollen die folgenden 8 Bytes von 7F8H nach 008H kopiert werden?");
-    ASSERT_TRUE(MausaktionFrage(1, Mausaktion::Verschieben, 2, 0, f));
+    ASSERT_TRUE(RAMMausaktionFrage(1, Mausaktion::Verschieben, 2, 0, f));
     EXPECT_EQ(f.titel, "Mouse Action Moving");
     EXPECT_EQ(f.text, "Do you want to move 8 bytes beginning at 010H to 000H ?");
-    ASSERT_TRUE(MausaktionFrage(1, Mausaktion::Kopieren, 2, 0, f));
+    ASSERT_TRUE(RAMMausaktionFrage(1, Mausaktion::Kopieren, 2, 0, f));
     EXPECT_EQ(f.titel, "Mouse Action Copying");
     EXPECT_EQ(f.text, "Do you want to copy 8 bytes beginning at 010H to 000H ?");
-    EXPECT_FALSE(MausaktionFrage(2, Mausaktion::Kopieren, 2, 0, f));
-    EXPECT_FALSE(MausaktionFrage(0, Mausaktion::Keine, 2, 0, f));
+    EXPECT_FALSE(RAMMausaktionFrage(2, Mausaktion::Kopieren, 2, 0, f));
+    EXPECT_FALSE(RAMMausaktionFrage(0, Mausaktion::Keine, 2, 0, f));
 
-    ASSERT_TRUE(ResetFrage(0, f));
+    ASSERT_TRUE(RAMResetFrage(0, f));
     EXPECT_EQ(f.text, "Wollen Sie die in den Textfeldern angezeigten acht Bytes wirklich löschen?");
-    ASSERT_TRUE(ResetFrage(1, f));
+    ASSERT_TRUE(RAMResetFrage(1, f));
     EXPECT_EQ(f.titel, "Reset External RAM");
-    EXPECT_FALSE(ResetFrage(-1, f));
+    EXPECT_FALSE(RAMResetFrage(-1, f));
 
     ASSERT_TRUE(InhaltErklaerung(1, f));
     EXPECT_EQ(f.text, "These eight textboxes contain the bytes of the marked row of the RAM Table.The input "
