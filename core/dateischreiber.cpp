@@ -64,6 +64,7 @@ bool Fehler(Dateifehler& fehler, const std::string& datei, Grund grund) {
 }
 
 const Grund kOrdner{"An dieser Stelle steht ein Ordner.", "A folder stands in its place."};
+const Grund kKeineDatei{"Die Datei ist keine gewöhnliche Datei.", "The file is not a regular file."};
 
 // A link is not replaced by a file: the file it points to is written.
 std::string Schreibziel(const std::string& pfad) {
@@ -113,6 +114,8 @@ bool ZielPruefen(Eintrag& e, Dateifehler& fehler) {
         return Fehler(fehler, e.inhalt->pfad, errno);
     }
     if (S_ISDIR(st.st_mode)) return Fehler(fehler, e.inhalt->pfad, kOrdner);
+    // A pipe or a device would be replaced by a regular file (through a link, in the device folder).
+    if (!S_ISREG(st.st_mode)) return Fehler(fehler, e.inhalt->pfad, kKeineDatei);
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         Fehler(fehler, e.inhalt->pfad, Grund{"Die Datei ist schreibgeschützt.", "The file is read-only."});
         fehler.zugriffVerweigert = true;
@@ -276,20 +279,19 @@ bool DateienSchreiben(const std::vector<Dateiinhalt>& dateien, Dateifehler& fehl
 }
 
 bool DateiLesen(const std::string& pfad, std::size_t hoechstens, std::string& bytes, Dateifehler& fehler) {
-    const Grund keineDatei{"Die Datei ist keine gewöhnliche Datei.", "The file is not a regular file."};
     struct stat st {};
     if (::stat(pfad.c_str(), &st) != 0) {
         if (errno == ENOENT) return Fehler(fehler, pfad, Grund{"Die Datei fehlt.", "The file does not exist."});
         return Fehler(fehler, pfad, errno);
     }
     if (S_ISDIR(st.st_mode)) return Fehler(fehler, pfad, kOrdner);
-    if (!S_ISREG(st.st_mode)) return Fehler(fehler, pfad, keineDatei);
+    if (!S_ISREG(st.st_mode)) return Fehler(fehler, pfad, kKeineDatei);
     // Non-blocking: should the file have become a pipe meanwhile, the open does not wait for a writer.
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Fehler(fehler, pfad, errno);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return Fehler(fehler, pfad, keineDatei);
+        return Fehler(fehler, pfad, kKeineDatei);
     }
     std::string inhalt;
     inhalt.resize(hoechstens + 1);

@@ -48,6 +48,7 @@ public:
             const std::string name = e.path().filename().string();
             if (fs::is_symlink(e.symlink_status())) m[name] = "-> " + fs::read_symlink(e.path()).string();
             else if (fs::is_directory(e.symlink_status())) m[name] = "/";
+            else if (!fs::is_regular_file(e.symlink_status())) m[name] = "|";  // a pipe is never opened
             else m[name] = Inhalt(e.path());
         }
         return m;
@@ -186,6 +187,38 @@ TEST_F(Dateischreiber, EinLangerNameWirdGespeichert) {
     ASSERT_TRUE(ProjektSchreiben(basis, NeuesProjekt(), fehler)) << fehler.datei << ": " << fehler.grund.en;
     EXPECT_EQ(fs::file_size(basis + ".ROM"), 54272u);
     EXPECT_EQ(Ordnerinhalt().size(), 4u);
+}
+
+TEST_F(Dateischreiber, NurGewoehnlicheDateienWerdenErsetzt) {
+    // A pipe (or a device) at a project file's name, or reached through a link, is refused before
+    // anything is written: a rename would put a regular file in its place, for a link to a device
+    // in the system's device folder.
+    const fs::path fremd = ordner / "fremd";
+    struct Fall {
+        const char* name;
+        std::function<void()> anlegen;
+    };
+    const Fall faelle[] = {
+        {"Pipe", [&] { ASSERT_EQ(::mkfifo((ordner / "proj.RAM").c_str(), 0644), 0); }},
+        {"Verweis auf eine Pipe", [&] {
+             ASSERT_EQ(::mkfifo((fremd / "pipe").c_str(), 0644), 0);
+             fs::create_symlink(fremd / "pipe", ordner / "proj.RAM");
+         }},
+    };
+    for (const Fall& f : faelle) {
+        for (const auto& e : fs::directory_iterator(ordner)) fs::remove_all(e.path());
+        fs::create_directory(fremd);
+        AltesProjekt();
+        fs::remove(ordner / "proj.RAM");
+        f.anlegen();
+        const auto vorher = Ordnerinhalt();
+        Dateifehler fehler;
+        EXPECT_FALSE(ProjektSchreiben(Basis(), NeuesProjekt(), fehler, true)) << f.name;
+        EXPECT_EQ(fehler.datei, Basis() + ".RAM") << f.name;
+        EXPECT_EQ(fehler.grund.en, "The file is not a regular file.") << f.name;
+        EXPECT_EQ(Ordnerinhalt(), vorher) << f.name;
+        EXPECT_FALSE(fs::is_regular_file(fremd / "pipe")) << f.name;
+    }
 }
 
 TEST_F(Dateischreiber, DieDateigroessengrenzeIstEinGemeldeterFehler) {
