@@ -238,9 +238,12 @@ bool DateienSchreiben(const std::vector<Dateiinhalt>& dateien, Dateifehler& fehl
     }
     std::vector<Entfernt> noch;
     for (const std::string& pfad : loeschen) {
-        struct stat st {};
-        if (::lstat(pfad.c_str(), &st) == 0) noch.push_back({pfad, {}});
         ordner.insert(Ordner(pfad));
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) != 0) continue;
+        // A folder would stay behind under its aside name: unlink cannot remove it.
+        if (S_ISDIR(st.st_mode)) return Fehler(fehler, pfad, kOrdner);
+        noch.push_back({pfad, {}});
     }
     // What fails below undoes everything done so far.
     auto scheitern = [&](const std::string& datei, int nummer) {

@@ -221,6 +221,22 @@ TEST_F(Dateischreiber, NurGewoehnlicheDateienWerdenErsetzt) {
     }
 }
 
+TEST_F(Dateischreiber, EineMarkeAlsOrdnerBleibtNichtBeiseiteLiegen) {
+    // A folder cannot be deleted like a file: the save is refused before anything is written,
+    // rather than reporting success with the folder left under a name of its own.
+    AltesProjekt();
+    fs::remove(ordner / "proj.IDX");
+    fs::create_directory(ordner / "proj.IDX");
+    Schreiben(ordner / "proj.IDX" / "notiz", "x");
+    const auto vorher = Ordnerinhalt();
+    Dateifehler fehler;
+    EXPECT_FALSE(ProjektSchreiben(Basis(), NeuesProjekt(), fehler, true));
+    EXPECT_EQ(fehler.datei, Basis() + ".IDX");
+    EXPECT_EQ(fehler.grund.en, "A folder stands in its place.");
+    EXPECT_EQ(Ordnerinhalt(), vorher);
+    EXPECT_EQ(Inhalt(ordner / "proj.IDX" / "notiz"), "x");
+}
+
 TEST_F(Dateischreiber, DieDateigroessengrenzeIstEinGemeldeterFehler) {
     AltesProjekt();
     const auto vorher = Ordnerinhalt();
