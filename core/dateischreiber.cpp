@@ -66,12 +66,17 @@ bool Fehler(Dateifehler& fehler, const std::string& datei, Grund grund) {
 const Grund kOrdner{"An dieser Stelle steht ein Ordner.", "A folder stands in its place."};
 const Grund kKeineDatei{"Die Datei ist keine gewöhnliche Datei.", "The file is not a regular file."};
 
-// A link is not replaced by a file: the file it points to is written.
+// A link is not replaced by a file: the file it points to is written, and created if it does not
+// exist yet. A chain of links is followed as the system would (a loop fails at the first stat).
 std::string Schreibziel(const std::string& pfad) {
+    fs::path p = pfad;
     std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(pfad, ec))) return pfad;
-    const fs::path ziel = fs::weakly_canonical(pfad, ec);
-    return ec ? pfad : ziel.string();
+    for (int i = 0; i < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++i) {
+        const fs::path ziel = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = ziel.is_absolute() ? ziel : p.parent_path() / ziel;
+    }
+    return p.string();
 }
 
 std::string Ordner(const std::string& pfad) {

@@ -181,6 +181,16 @@ TEST_F(Dateischreiber, EineVerknuepfungAmAltenTempNamenWirdNichtVerfolgt) {
     EXPECT_EQ(Ordnerinhalt().size(), 3u);  // "fremd", the link and the new ".ROM"
 }
 
+TEST_F(Dateischreiber, EineVerknuepfungOhneZielWirdDurchSieGeschrieben) {
+    // The link stays; the file it names is created (as for a link whose target exists).
+    fs::create_directory(ordner / "fremd");
+    fs::create_symlink("fremd/neu.ROM", ordner / "proj.ROM");
+    Dateifehler fehler;
+    ASSERT_TRUE(ROMDateiSchreiben(Basis(), NeuesProjekt().Mikrocode, fehler)) << fehler.grund.en;
+    EXPECT_TRUE(fs::is_symlink(ordner / "proj.ROM"));
+    EXPECT_EQ(fs::file_size(ordner / "fremd" / "neu.ROM"), 54272u);
+}
+
 TEST_F(Dateischreiber, EinLangerNameWirdGespeichert) {
     const std::string basis = Basis(std::string(250, 'p'));  // 254 characters with ".ROM"
     Dateifehler fehler;
