@@ -104,6 +104,8 @@ struct Eintrag {
     bool vorhanden = false;     // `ziel` existed
     bool ersetzt = false;       // the new file stands at `ziel`
     mode_t modus = 0;
+    uid_t besitzer = 0;
+    gid_t gruppe = 0;
 };
 
 // A marker removed by the save: moved aside, deleted when the save is complete.
@@ -128,6 +130,8 @@ bool ZielPruefen(Eintrag& e, Dateifehler& fehler) {
     }
     e.vorhanden = true;
     e.modus = st.st_mode & 07777;
+    e.besitzer = st.st_uid;
+    e.gruppe = st.st_gid;
     return true;
 }
 
@@ -149,7 +153,12 @@ bool TempSchreiben(Eintrag& e, int& nummer) {
         nummer = EEXIST;
         return false;
     }
-    if (e.vorhanden) (void)::fchmod(fd, e.modus);
+    if (e.vorhanden) {
+        // The old file's owner and group where the system allows it (always for root, the group
+        // for a member of it), then its permissions: a change of owner clears set-id bits.
+        if (::fchown(fd, e.besitzer, e.gruppe) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), e.gruppe);
+        (void)::fchmod(fd, e.modus);
+    }
     const std::string& bytes = e.inhalt->bytes;
     std::size_t fertig = 0;
     nummer = 0;

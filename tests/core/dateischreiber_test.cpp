@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -189,6 +190,24 @@ TEST_F(Dateischreiber, EineVerknuepfungOhneZielWirdDurchSieGeschrieben) {
     ASSERT_TRUE(ROMDateiSchreiben(Basis(), NeuesProjekt().Mikrocode, fehler)) << fehler.grund.en;
     EXPECT_TRUE(fs::is_symlink(ordner / "proj.ROM"));
     EXPECT_EQ(fs::file_size(ordner / "fremd" / "neu.ROM"), 54272u);
+}
+
+TEST_F(Dateischreiber, DieNeueDateiBehaeltBesitzerUndGruppe) {
+    // The new file replaces the old one under its name: it must keep the old file's owner and
+    // group, or the project's owner could no longer save it after someone else (root) did.
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file another owner";
+    const fs::path rom = ordner / "proj.ROM";
+    Schreiben(rom, "alt");
+    ASSERT_EQ(::chown(rom.c_str(), 4321, 5432), 0);
+    ASSERT_EQ(::chmod(rom.c_str(), 0640), 0);
+    Dateifehler fehler;
+    ASSERT_TRUE(ROMDateiSchreiben(Basis(), NeuesProjekt().Mikrocode, fehler)) << fehler.grund.en;
+    struct stat st {};
+    ASSERT_EQ(::stat(rom.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 5432u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_size, 54272);
 }
 
 TEST_F(Dateischreiber, EinLangerNameWirdGespeichert) {
