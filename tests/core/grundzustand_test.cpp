@@ -99,7 +99,7 @@ TEST(Grundzustand, FeldtexteUndFreigaben) {
         "MC=11", "MCNext=010011", "ALU_FC=1000010", "X_Bus=10000000", "Y_Bus=00000000", "Z_Bus=00000000",
         "IOSchalter=00000010", "IOModus=01",
         "Einzelphasetaste=Holphase Phase &1",
-        "Bezeichnung_AktuellerMC=Mikrocode-Anweisung 000H f\xC3\xBCr die Phase 1:",
+        "Bezeichnung_AktuellerMC=Mikrocode-Anweisung 000H für die Phase 1:",
         "Allzweckregister0=3FFFFFFFH", "Allzweckregister1=3FFFFFFFH", "Allzweckregister2=3FFFFFFFH",
         "Allzweckregister3=3FFFFFFFH", "Allzweckregister4=3FFFFFFFH", "Allzweckregister5=3FFFFFFFH",
         "Allzweckregister6=3FFFFFFFH", "Allzweckregister7=3FFFFFFFH",
