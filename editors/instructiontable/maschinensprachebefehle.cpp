@@ -63,7 +63,9 @@ Maschinensprachebefehle::Maschinensprachebefehle(Maschine& maschine)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_(maschine), z_(maschine.zustand()) {
-    const auto sanduhr = m_.dialoge().SanduhrZeigen();
+    // The hourglass of the load is this window's own pointer: the main window shows one only when
+    // its diagram button opens the table, not for the menu entry.
+    setCursor(Qt::WaitCursor);
     setObjectName(QStringLiteral("Maschinensprachebefehle"));
     setFixedSize(PxRechteck(0, 0, kBreiteTwips, kHoeheTwips).size());
     setFont(Schrift("MS Sans Serif", 8.25, true));
@@ -115,6 +117,7 @@ Maschinensprachebefehle::Maschinensprachebefehle(Maschine& maschine)
         tabelle_->setCurrentRow(uebersichtBild_->MarkiertesSegment());
     }
     Linie3DSenkrecht(this, 2370, 120, 2370, 3030);
+    unsetCursor();
     update();
 }
 
