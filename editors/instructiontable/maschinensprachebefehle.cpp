@@ -106,6 +106,7 @@ Maschinensprachebefehle::Maschinensprachebefehle(Maschine& maschine)
     connect(beenden_, &QPushButton::clicked, this, &Maschinensprachebefehle::BeendenClick);
     connect(uebersichtBild_, &OpcodeUebersicht::SegmentGedrueckt, this, &Maschinensprachebefehle::UebersichtBildMouseDown);
     connect(tabelle_, &QListWidget::currentRowChanged, this, &Maschinensprachebefehle::TabelleClick);
+    connect(tabelle_, &QListWidget::itemSelectionChanged, this, &Maschinensprachebefehle::AuswahlHalten);
 
     MaschinenCodeBeschriftungaendern();
     FormZentrieren(this);
@@ -145,6 +146,14 @@ void Maschinensprachebefehle::MnemonikGeaendert(int s) {
 void Maschinensprachebefehle::TabelleClick(int s) {
     if (s < 0) return;  // no line selected
     uebersichtBild_->SegmentMarkieren(s);
+}
+
+void Maschinensprachebefehle::AuswahlHalten() {
+    // Ctrl+click or Ctrl+Space on the selected line would leave no line selected while the map
+    // still marks it: the list always shows the marked segment.
+    if (!tabelle_->selectedItems().isEmpty()) return;
+    const QSignalBlocker sperre(tabelle_);
+    tabelle_->setCurrentRow(MarkiertesSegment());
 }
 
 void Maschinensprachebefehle::UebersichtBildMouseDown(int s) {

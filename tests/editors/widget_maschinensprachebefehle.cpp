@@ -184,6 +184,13 @@ private slots:
         f.repaint();
         QCOMPARE(GelbeZellen(&f), QList<int>{0xF3});
 
+        // Ctrl+click on the marked line leaves it highlighted: the list shows the marked segment.
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::ControlModifier, t->visualItemRect(t->item(0xF3)).center());
+        QCOMPARE(t->selectedItems(), QList<QListWidgetItem*>{t->item(0xF3)});
+        QTest::keyClick(t, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(t->selectedItems(), QList<QListWidgetItem*>{t->item(0xF3)});
+        QCOMPARE(GelbeZellen(&f), QList<int>{0xF3});
+
         // A double click on a line does nothing more than its click.
         t->scrollToItem(t->item(3));
         QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualItemRect(t->item(3)).center());
