@@ -64,13 +64,19 @@ bool Fehler(Dateifehler& fehler, const std::string& datei, Grund grund) {
 }
 
 const Grund kOrdner{"An dieser Stelle steht ein Ordner.", "A folder stands in its place."};
+const Grund kKeineDatei{"Die Datei ist keine gewöhnliche Datei.", "The file is not a regular file."};
 
-// A link is not replaced by a file: the file it points to is written.
+// A link is not replaced by a file: the file it points to is written, and created if it does not
+// exist yet. A chain of links is followed as the system would (a loop fails at the first stat).
 std::string Schreibziel(const std::string& pfad) {
+    fs::path p = pfad;
     std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(pfad, ec))) return pfad;
-    const fs::path ziel = fs::weakly_canonical(pfad, ec);
-    return ec ? pfad : ziel.string();
+    for (int i = 0; i < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++i) {
+        const fs::path ziel = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = ziel.is_absolute() ? ziel : p.parent_path() / ziel;
+    }
+    return p.string();
 }
 
 std::string Ordner(const std::string& pfad) {
@@ -98,6 +104,8 @@ struct Eintrag {
     bool vorhanden = false;     // `ziel` existed
     bool ersetzt = false;       // the new file stands at `ziel`
     mode_t modus = 0;
+    uid_t besitzer = 0;
+    gid_t gruppe = 0;
 };
 
 // A marker removed by the save: moved aside, deleted when the save is complete.
@@ -113,6 +121,8 @@ bool ZielPruefen(Eintrag& e, Dateifehler& fehler) {
         return Fehler(fehler, e.inhalt->pfad, errno);
     }
     if (S_ISDIR(st.st_mode)) return Fehler(fehler, e.inhalt->pfad, kOrdner);
+    // A pipe or a device would be replaced by a regular file (through a link, in the device folder).
+    if (!S_ISREG(st.st_mode)) return Fehler(fehler, e.inhalt->pfad, kKeineDatei);
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         Fehler(fehler, e.inhalt->pfad, Grund{"Die Datei ist schreibgeschützt.", "The file is read-only."});
         fehler.zugriffVerweigert = true;
@@ -120,6 +130,8 @@ bool ZielPruefen(Eintrag& e, Dateifehler& fehler) {
     }
     e.vorhanden = true;
     e.modus = st.st_mode & 07777;
+    e.besitzer = st.st_uid;
+    e.gruppe = st.st_gid;
     return true;
 }
 
@@ -141,7 +153,12 @@ bool TempSchreiben(Eintrag& e, int& nummer) {
         nummer = EEXIST;
         return false;
     }
-    if (e.vorhanden) (void)::fchmod(fd, e.modus);
+    if (e.vorhanden) {
+        // The old file's owner and group where the system allows it (always for root, the group
+        // for a member of it), then its permissions: a change of owner clears set-id bits.
+        if (::fchown(fd, e.besitzer, e.gruppe) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), e.gruppe);
+        (void)::fchmod(fd, e.modus);
+    }
     const std::string& bytes = e.inhalt->bytes;
     std::size_t fertig = 0;
     nummer = 0;
@@ -235,9 +252,12 @@ bool DateienSchreiben(const std::vector<Dateiinhalt>& dateien, Dateifehler& fehl
     }
     std::vector<Entfernt> noch;
     for (const std::string& pfad : loeschen) {
-        struct stat st {};
-        if (::lstat(pfad.c_str(), &st) == 0) noch.push_back({pfad, {}});
         ordner.insert(Ordner(pfad));
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) != 0) continue;
+        // A folder would stay behind under its aside name: unlink cannot remove it.
+        if (S_ISDIR(st.st_mode)) return Fehler(fehler, pfad, kOrdner);
+        noch.push_back({pfad, {}});
     }
     // What fails below undoes everything done so far.
     auto scheitern = [&](const std::string& datei, int nummer) {
@@ -276,20 +296,19 @@ bool DateienSchreiben(const std::vector<Dateiinhalt>& dateien, Dateifehler& fehl
 }
 
 bool DateiLesen(const std::string& pfad, std::size_t hoechstens, std::string& bytes, Dateifehler& fehler) {
-    const Grund keineDatei{"Die Datei ist keine gewöhnliche Datei.", "The file is not a regular file."};
     struct stat st {};
     if (::stat(pfad.c_str(), &st) != 0) {
         if (errno == ENOENT) return Fehler(fehler, pfad, Grund{"Die Datei fehlt.", "The file does not exist."});
         return Fehler(fehler, pfad, errno);
     }
     if (S_ISDIR(st.st_mode)) return Fehler(fehler, pfad, kOrdner);
-    if (!S_ISREG(st.st_mode)) return Fehler(fehler, pfad, keineDatei);
+    if (!S_ISREG(st.st_mode)) return Fehler(fehler, pfad, kKeineDatei);
     // Non-blocking: should the file have become a pipe meanwhile, the open does not wait for a writer.
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Fehler(fehler, pfad, errno);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return Fehler(fehler, pfad, keineDatei);
+        return Fehler(fehler, pfad, kKeineDatei);
     }
     std::string inhalt;
     inhalt.resize(hoechstens + 1);

@@ -34,9 +34,9 @@ struct Dateiinhalt {
 };
 
 // Replaces each `pfad` by its `bytes` and removes each file of `loeschen` that exists, all or
-// nothing. A `pfad` that is a link is written through it (its target is replaced); a folder or a
-// file without any write permission is not replaced. On failure `fehler` names the file and the
-// reason, and every old file is as it was; no temporary file is left.
+// nothing. A `pfad` that is a link is written through it (its target is replaced); a folder, a
+// pipe, a device or a file without any write permission is not replaced. On failure `fehler` names
+// the file and the reason, and every old file is as it was; no temporary file is left.
 bool DateienSchreiben(const std::vector<Dateiinhalt>& dateien, Dateifehler& fehler,
                       const std::vector<std::string>& loeschen = {});
 

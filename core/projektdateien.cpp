@@ -431,8 +431,12 @@ bool ProjektSchreiben(const std::string& basis, const Projektabbild& p, Dateifeh
 }
 
 bool DateigruppeSchreiben(const std::string& basis, const Zustand& z, Dateigruppe gruppe, Dateifehler& fehler) {
+    // The ROM and the remarks are written in the current layout: an older layout's marker beside
+    // them would make the next Open refuse them. The RAM is the same in both layouts.
+    const std::vector<std::string> marke =
+        gruppe == Dateigruppe::RAMEditor ? std::vector<std::string>{} : MarkeZumLoeschen(basis);
     return DateienSchreiben(
-        Gruppeninhalte(basis, z.Mikrocode, z.Mnemoniks, z.MikrocodeBemerkungen, z.RAMSpeicher, gruppe), fehler);
+        Gruppeninhalte(basis, z.Mikrocode, z.Mnemoniks, z.MikrocodeBemerkungen, z.RAMSpeicher, gruppe), fehler, marke);
 }
 
 bool ProjektLesen(const std::string& basis, Layout layout, Projektabbild& ziel, Dateifehler& fehler) {

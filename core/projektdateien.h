@@ -79,8 +79,9 @@ bool BESAusBytes(const std::string& bytes, Layout layout, BemerkungTabelle& ziel
 // group (".ROM", ".MNE", ".BES") or the RAM editor's (".RAM").
 enum class Dateigruppe { Projekt, ROMEditor, RAMEditor };
 
-// Writes the group's files of `z` under `basis`, all or nothing and durably. It does not touch the
-// changed flags.
+// Writes the group's files of `z` under `basis`, all or nothing and durably. A group with the ROM
+// removes an older layout's ".IDX" marker in the same step (the RAM editor's leaves it). It does
+// not touch the changed flags.
 bool DateigruppeSchreiben(const std::string& basis, const Zustand& z, Dateigruppe gruppe, Dateifehler& fehler);
 
 // The path of a project file: `basis` "." `endung` as it already lies on disk, whatever the letter case

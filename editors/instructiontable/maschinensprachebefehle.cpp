@@ -63,7 +63,9 @@ Maschinensprachebefehle::Maschinensprachebefehle(Maschine& maschine)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_(maschine), z_(maschine.zustand()) {
-    const auto sanduhr = m_.dialoge().SanduhrZeigen();
+    // The hourglass of the load is this window's own pointer: the main window shows one only when
+    // its diagram button opens the table, not for the menu entry.
+    setCursor(Qt::WaitCursor);
     setObjectName(QStringLiteral("Maschinensprachebefehle"));
     setFixedSize(PxRechteck(0, 0, kBreiteTwips, kHoeheTwips).size());
     setFont(Schrift("MS Sans Serif", 8.25, true));
@@ -104,6 +106,7 @@ Maschinensprachebefehle::Maschinensprachebefehle(Maschine& maschine)
     connect(beenden_, &QPushButton::clicked, this, &Maschinensprachebefehle::BeendenClick);
     connect(uebersichtBild_, &OpcodeUebersicht::SegmentGedrueckt, this, &Maschinensprachebefehle::UebersichtBildMouseDown);
     connect(tabelle_, &QListWidget::currentRowChanged, this, &Maschinensprachebefehle::TabelleClick);
+    connect(tabelle_, &QListWidget::itemSelectionChanged, this, &Maschinensprachebefehle::AuswahlHalten);
 
     MaschinenCodeBeschriftungaendern();
     FormZentrieren(this);
@@ -115,6 +118,7 @@ Maschinensprachebefehle::Maschinensprachebefehle(Maschine& maschine)
         tabelle_->setCurrentRow(uebersichtBild_->MarkiertesSegment());
     }
     Linie3DSenkrecht(this, 2370, 120, 2370, 3030);
+    unsetCursor();
     update();
 }
 
@@ -142,6 +146,14 @@ void Maschinensprachebefehle::MnemonikGeaendert(int s) {
 void Maschinensprachebefehle::TabelleClick(int s) {
     if (s < 0) return;  // no line selected
     uebersichtBild_->SegmentMarkieren(s);
+}
+
+void Maschinensprachebefehle::AuswahlHalten() {
+    // Ctrl+click or Ctrl+Space on the selected line would leave no line selected while the map
+    // still marks it: the list always shows the marked segment.
+    if (!tabelle_->selectedItems().isEmpty()) return;
+    const QSignalBlocker sperre(tabelle_);
+    tabelle_->setCurrentRow(MarkiertesSegment());
 }
 
 void Maschinensprachebefehle::UebersichtBildMouseDown(int s) {

@@ -40,6 +40,7 @@ protected:
 
 private:
     void TabelleClick(int s);
+    void AuswahlHalten();
     void UebersichtBildMouseDown(int s);
     void BeendenClick();
     void HilfeClick();

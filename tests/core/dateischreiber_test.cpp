@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +49,7 @@ public:
             const std::string name = e.path().filename().string();
             if (fs::is_symlink(e.symlink_status())) m[name] = "-> " + fs::read_symlink(e.path()).string();
             else if (fs::is_directory(e.symlink_status())) m[name] = "/";
+            else if (!fs::is_regular_file(e.symlink_status())) m[name] = "|";  // a pipe is never opened
             else m[name] = Inhalt(e.path());
         }
         return m;
@@ -180,12 +182,88 @@ TEST_F(Dateischreiber, EineVerknuepfungAmAltenTempNamenWirdNichtVerfolgt) {
     EXPECT_EQ(Ordnerinhalt().size(), 3u);  // "fremd", the link and the new ".ROM"
 }
 
+TEST_F(Dateischreiber, EineVerknuepfungOhneZielWirdDurchSieGeschrieben) {
+    // The link stays; the file it names is created (as for a link whose target exists).
+    fs::create_directory(ordner / "fremd");
+    fs::create_symlink("fremd/neu.ROM", ordner / "proj.ROM");
+    Dateifehler fehler;
+    ASSERT_TRUE(ROMDateiSchreiben(Basis(), NeuesProjekt().Mikrocode, fehler)) << fehler.grund.en;
+    EXPECT_TRUE(fs::is_symlink(ordner / "proj.ROM"));
+    EXPECT_EQ(fs::file_size(ordner / "fremd" / "neu.ROM"), 54272u);
+}
+
+TEST_F(Dateischreiber, DieNeueDateiBehaeltBesitzerUndGruppe) {
+    // The new file replaces the old one under its name: it must keep the old file's owner and
+    // group, or the project's owner could no longer save it after someone else (root) did.
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file another owner";
+    const fs::path rom = ordner / "proj.ROM";
+    Schreiben(rom, "alt");
+    ASSERT_EQ(::chown(rom.c_str(), 4321, 5432), 0);
+    ASSERT_EQ(::chmod(rom.c_str(), 0640), 0);
+    Dateifehler fehler;
+    ASSERT_TRUE(ROMDateiSchreiben(Basis(), NeuesProjekt().Mikrocode, fehler)) << fehler.grund.en;
+    struct stat st {};
+    ASSERT_EQ(::stat(rom.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 5432u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_size, 54272);
+}
+
 TEST_F(Dateischreiber, EinLangerNameWirdGespeichert) {
     const std::string basis = Basis(std::string(250, 'p'));  // 254 characters with ".ROM"
     Dateifehler fehler;
     ASSERT_TRUE(ProjektSchreiben(basis, NeuesProjekt(), fehler)) << fehler.datei << ": " << fehler.grund.en;
     EXPECT_EQ(fs::file_size(basis + ".ROM"), 54272u);
     EXPECT_EQ(Ordnerinhalt().size(), 4u);
+}
+
+TEST_F(Dateischreiber, NurGewoehnlicheDateienWerdenErsetzt) {
+    // A pipe (or a device) at a project file's name, or reached through a link, is refused before
+    // anything is written: a rename would put a regular file in its place, for a link to a device
+    // in the system's device folder.
+    const fs::path fremd = ordner / "fremd";
+    struct Fall {
+        const char* name;
+        std::function<void()> anlegen;
+    };
+    const Fall faelle[] = {
+        {"Pipe", [&] { ASSERT_EQ(::mkfifo((ordner / "proj.RAM").c_str(), 0644), 0); }},
+        {"Verweis auf eine Pipe", [&] {
+             ASSERT_EQ(::mkfifo((fremd / "pipe").c_str(), 0644), 0);
+             fs::create_symlink(fremd / "pipe", ordner / "proj.RAM");
+         }},
+    };
+    for (const Fall& f : faelle) {
+        for (const auto& e : fs::directory_iterator(ordner)) fs::remove_all(e.path());
+        fs::create_directory(fremd);
+        AltesProjekt();
+        fs::remove(ordner / "proj.RAM");
+        f.anlegen();
+        const auto vorher = Ordnerinhalt();
+        Dateifehler fehler;
+        EXPECT_FALSE(ProjektSchreiben(Basis(), NeuesProjekt(), fehler, true)) << f.name;
+        EXPECT_EQ(fehler.datei, Basis() + ".RAM") << f.name;
+        EXPECT_EQ(fehler.grund.en, "The file is not a regular file.") << f.name;
+        EXPECT_EQ(Ordnerinhalt(), vorher) << f.name;
+        EXPECT_FALSE(fs::is_regular_file(fremd / "pipe")) << f.name;
+    }
+}
+
+TEST_F(Dateischreiber, EineMarkeAlsOrdnerBleibtNichtBeiseiteLiegen) {
+    // A folder cannot be deleted like a file: the save is refused before anything is written,
+    // rather than reporting success with the folder left under a name of its own.
+    AltesProjekt();
+    fs::remove(ordner / "proj.IDX");
+    fs::create_directory(ordner / "proj.IDX");
+    Schreiben(ordner / "proj.IDX" / "notiz", "x");
+    const auto vorher = Ordnerinhalt();
+    Dateifehler fehler;
+    EXPECT_FALSE(ProjektSchreiben(Basis(), NeuesProjekt(), fehler, true));
+    EXPECT_EQ(fehler.datei, Basis() + ".IDX");
+    EXPECT_EQ(fehler.grund.en, "A folder stands in its place.");
+    EXPECT_EQ(Ordnerinhalt(), vorher);
+    EXPECT_EQ(Inhalt(ordner / "proj.IDX" / "notiz"), "x");
 }
 
 TEST_F(Dateischreiber, DieDateigroessengrenzeIstEinGemeldeterFehler) {

@@ -461,6 +461,44 @@ TEST_F(ProjektBefehle, UmwandlungDieNichtSchreibenKannBehaeltDieMarke) {
     EXPECT_EQ(fs::file_size(Datei("alt2.ROM")), 54272u);
 }
 
+TEST_F(ProjektBefehle, DasSpeichernDesROMEditorsWandeltEinAelteresProjektGanzUm) {
+    // The ROM editor's save writes the ROM and the remarks in the current layout. With the marker of
+    // a failed conversion still beside them, the next Open would read them in the older layout and
+    // refuse the project: the marker goes in the same step, or nothing is written.
+    AltesProjekt("alt");
+    p->dialoge.dateien.push_back(Basis("alt") + ".ROM");
+    {
+        test::Stoerung marke(Dateischritt::Verschieben, 1, EPERM);
+        DateiOeffnen(m());
+    }
+    ASSERT_TRUE(fs::exists(Datei("alt.IDX")));
+    z().Mnemoniks[1] = FesteBreite("NEU", 20);
+    Dateifehler fehler;
+    {
+        test::Stoerung marke(Dateischritt::Verschieben, 1, EPERM);
+        EXPECT_FALSE(DateigruppeSchreiben(z().Projektpfad, z(), Dateigruppe::ROMEditor, fehler));
+    }
+    EXPECT_EQ(fehler.datei, Basis("alt") + ".IDX");
+    EXPECT_EQ(fs::file_size(Datei("alt.ROM")), 1024u * 52);  // still the older layout throughout
+
+    ASSERT_TRUE(DateigruppeSchreiben(z().Projektpfad, z(), Dateigruppe::ROMEditor, fehler)) << fehler.grund.en;
+    EXPECT_FALSE(fs::exists(Datei("alt.IDX")));
+    Pruefstand wieder(1);
+    wieder.dialoge.dateien.push_back(Basis("alt") + ".ROM");
+    DateiOeffnen(wieder.maschine);
+    EXPECT_TRUE(wieder.dialoge.meldungen.empty());
+    EXPECT_EQ(wieder.z().Mikrocode, z().Mikrocode);
+    EXPECT_EQ(wieder.z().Mnemoniks[1], z().Mnemoniks[1]);
+    EXPECT_EQ(wieder.z().RAMSpeicher[100].Wert, 0x42);
+
+    // The RAM is the same in both layouts: the RAM editor's save leaves an older project and its
+    // marker as they are.
+    AltesProjekt("alt2");
+    ASSERT_TRUE(DateigruppeSchreiben(Basis("alt2"), z(), Dateigruppe::RAMEditor, fehler)) << fehler.grund.en;
+    EXPECT_TRUE(fs::exists(Datei("alt2.IDX")));
+    EXPECT_EQ(fs::file_size(Datei("alt2.ROM")), 1024u * 52);
+}
+
 // ---------------------------------------------------------------- Save and Save As
 
 TEST_F(ProjektBefehle, SichernSchreibtNurEinGeaendertesProjekt) {

@@ -45,7 +45,7 @@ TEST(ProjektCodepage, ZeichenUndBytes) {
         {"Äöß", Bytes({0xC4, 0xF6, 0xDF})},  // Ä ö ß
         {"€", Bytes({0x80})},                          // €
         {"„“", Bytes({0x84, 0x93})},         // „ “
-        {"\xC2\xA0ÿ", Bytes({0xA0, 0xFF})},                       // no-break space, ÿ
+        {"\u00A0ÿ", Bytes({0xA0, 0xFF})},  // a no-break space and ÿ
         {"\xC2\x81", Bytes({0x81})},                               // unassigned byte keeps its value
         {"\r\n", "\r\n"},
     };
@@ -61,8 +61,8 @@ TEST(ProjektCodepage, FehlendeZeichenWerdenFragezeichen) {
         const char* bytes;
     };
     const Fall faelle[] = {
-        {"a\xE6\x97\xA5z", "a?z"},          // CJK character
-        {"\xF0\x9F\x98\x80", "?"},          // outside the BMP
+        {"a日z", "a?z"},          // CJK character
+        {"😀", "?"},          // outside the BMP
         {"\xC2\x85", "?"},                  // a C1 control that Windows-1252 has no byte for
         {"x\xC3", "x?"},                    // cut-off sequence
         {"\x80y", "?y"},                    // stray continuation byte

@@ -85,8 +85,9 @@ private slots:
         p.z().Mnemoniks[0x0A] = FesteBreite("JMP nm", kMnemonikBreite);
         Maschinensprachebefehle f(p.maschine);
         QVERIFY(!f.isVisible());
-        QCOMPARE(p.dialoge.sanduhrGezeigt, 1);  // the hourglass while it is built
-        QCOMPARE(p.dialoge.sanduhrOffen, 0);
+        // The hourglass of its load is the window's own pointer; the program's stays as it is.
+        QCOMPARE(p.dialoge.sanduhrGezeigt, 0);
+        QCOMPARE(f.cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(f.windowTitle(), QStringLiteral("Maschinenbefehle"));
         QListWidget* t = Tabelle(&f);
         QCOMPARE(t->count(), 256);
@@ -183,6 +184,13 @@ private slots:
         f.repaint();
         QCOMPARE(GelbeZellen(&f), QList<int>{0xF3});
 
+        // Ctrl+click on the marked line leaves it highlighted: the list shows the marked segment.
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::ControlModifier, t->visualItemRect(t->item(0xF3)).center());
+        QCOMPARE(t->selectedItems(), QList<QListWidgetItem*>{t->item(0xF3)});
+        QTest::keyClick(t, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(t->selectedItems(), QList<QListWidgetItem*>{t->item(0xF3)});
+        QCOMPARE(GelbeZellen(&f), QList<int>{0xF3});
+
         // A double click on a line does nothing more than its click.
         t->scrollToItem(t->item(3));
         QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualItemRect(t->item(3)).center());
@@ -236,6 +244,43 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Machine Codes"));
         QCOMPARE(Text(&f, "AusgewaehltesLabel"), QStringLiteral("Chosen Segment"));
         QCOMPARE(Knopf(&f, "Hilfe")->text(), QStringLiteral("&Help"));
+    }
+
+    void sanduhrNurBeimKnopfDesDiagramms() {
+        // Whether the program's busy pointer shows while the table is built (its first child).
+        struct Beobachter : QObject {
+            int gebaut = 0;
+            bool sanduhr = false;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::ChildAdded && o->objectName() == QLatin1String("Maschinensprachebefehle") &&
+                    o->children().size() == 1) {
+                    ++gebaut;
+                    sanduhr = QApplication::overrideCursor() != nullptr;
+                }
+                return false;
+            }
+        } beobachter;
+        Mikrocodesimulator h(0);
+        h.Laden();
+        h.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h));
+        qApp->installEventFilter(&beobachter);
+        Editorfenster& e = h.editoren();
+
+        e.Verwerfen();  // as New and Open leave it
+        h.Aktion(QStringLiteral("Maschinenbefehl_Menu"))->trigger();
+        QCOMPARE(beobachter.gebaut, 1);
+        QVERIFY(!beobachter.sanduhr);
+
+        e.Verwerfen();
+        auto* knopf = h.findChild<QPushButton*>(QStringLiteral("Button_Maschinenbefehle"));
+        QVERIFY(knopf);
+        knopf->setEnabled(true);
+        knopf->click();
+        QCOMPARE(beobachter.gebaut, 2);
+        QVERIFY(beobachter.sanduhr);
+        QVERIFY(!QApplication::overrideCursor());
+        qApp->removeEventFilter(&beobachter);
     }
 
     void hinterDerNahtDesHauptfensters() {
