@@ -351,6 +351,28 @@ private slots:
         QVERIFY(f.fenster->isMinimized());
     }
 
+    void eingabeUndEscapeWieStandardUndAbbruchknopf() {
+        RAMFenster f;
+        f.Laden();
+        f.Zeigen();
+        f.fenster->activateWindow();
+        QSignalSpy speichern(f.Knopf("Speichern"), &QPushButton::clicked);
+        QSignalSpy hilfe(f.Knopf("Hilfe"), &QPushButton::clicked);
+        f.Inhalt(3)->setFocus();
+        QTest::keyClick(f.Inhalt(3), Qt::Key_Return);
+        QCOMPARE(speichern.count(), 1);
+        QCOMPARE(f.Inhalt(3)->text(), QStringLiteral("00"));  // Enter types nothing
+        AufzeichnenderBote bote;
+        HilfeboteSetzen(&bote);
+        f.Knopf("Hilfe")->setFocus();
+        QTest::keyClick(f.Knopf("Hilfe"), Qt::Key_Enter);  // Enter presses the focused button
+        HilfeboteSetzen(nullptr);
+        QCOMPARE(hilfe.count(), 1);
+        QCOMPARE(speichern.count(), 1);
+        QTest::keyClick(f.Inhalt(3), Qt::Key_Escape);
+        QVERIFY(f.fenster->isMinimized());
+    }
+
     void erklaerungInBeidenSprachen() {
         RAMFenster f(0);
         f.Laden();
