@@ -16,6 +16,8 @@ public:
     void Meldung(Symbol, const std::string&, const std::string&) override {}
     Antwort FrageJaNein(const std::string&, const std::string&) override { return Antwort::Nein; }
     Antwort FrageJaNeinAbbrechen(const std::string&, const std::string&) override { return Antwort::Abbrechen; }
+    Antwort FrageJaNeinStandardNein(const std::string&, const std::string&) override { return Antwort::Nein; }
+    Antwort WiederholenAbbrechen(Symbol, const std::string&, const std::string&) override { return Antwort::Abbrechen; }
     std::string DateiDialog(const DateiDialogEinstellungen&) override { return std::string(); }
     std::unique_ptr<Sanduhr> SanduhrZeigen() override { return std::make_unique<Sanduhr>(); }
 };

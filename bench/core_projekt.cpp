@@ -22,6 +22,8 @@ public:
     void Meldung(Symbol, const std::string&, const std::string&) override { ++meldungen; }
     Antwort FrageJaNein(const std::string&, const std::string&) override { return Antwort::Nein; }
     Antwort FrageJaNeinAbbrechen(const std::string&, const std::string&) override { return Antwort::Nein; }
+    Antwort FrageJaNeinStandardNein(const std::string&, const std::string&) override { return Antwort::Nein; }
+    Antwort WiederholenAbbrechen(Symbol, const std::string&, const std::string&) override { return Antwort::Abbrechen; }
     std::string DateiDialog(const DateiDialogEinstellungen&) override { return datei; }
     std::unique_ptr<Sanduhr> SanduhrZeigen() override { return std::make_unique<Sanduhr>(); }
 };
@@ -60,7 +62,7 @@ void BM_ProjektSpeichernOeffnen(benchmark::State& state) {
     dialoge.datei = z->Projektpfad + ".ROM";
 
     for (auto _ : state) {
-        z->ProjektGeaendert = 1;
+        z->ROMGeaendert = 1;
         DateiSichern(m);
         DateiOeffnen(m);
     }

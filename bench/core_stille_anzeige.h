@@ -25,6 +25,7 @@ public:
     void DisassembleButtonAktivieren() override {}
     void ROMZeileFolgen(int) override {}
     void EditorenVerwerfen() override {}
+    void EditorenAenderungenUebernehmen() override {}
 };
 
 }  // namespace trevolin

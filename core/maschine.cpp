@@ -426,7 +426,7 @@ void Maschine::Bringphase() {
             anzeige_.RAMZeileWaehlen(mar / 8);
             anzeige_.RAMZeileZeigen(mar / 8);
             anzeige_.DisassembleButtonAktivieren();
-            z_.ProjektGeaendert = 1;
+            z_.RAMGeaendert = 1;
         }
 
         for (std::size_t k = 0; k < 8; ++k) {

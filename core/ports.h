@@ -59,6 +59,9 @@ public:
     virtual void DisassembleButtonAktivieren() = 0;
     virtual void ROMZeileFolgen(int mcar) = 0;              // only while the ROM editor is in its normal state
     virtual void EditorenVerwerfen() = 0;                   // discards the three editor windows
+    // An editor stores an edit it still holds (a remark being typed), so that the changed flags
+    // know of it before the save-changes question looks at them.
+    virtual void EditorenAenderungenUebernehmen() = 0;
 
     // The text a field shows now, where the display can tell (an element name may stand there).
     // The get phase copies what `MCDR_Speicher` shows into `MCDR_Adressrechner`; a display that
@@ -68,7 +71,7 @@ public:
 
 // Message boxes, questions, file dialogs and the busy pointer.
 enum class Symbol { Information, Frage, Ausrufezeichen, Fehler };
-enum class Antwort { Ja, Nein, Abbrechen, OK };
+enum class Antwort { Ja, Nein, Abbrechen, OK, Wiederholen };
 
 struct DateiDialogEinstellungen {
     bool speichern = false;          // save dialog (else open dialog)
@@ -91,6 +94,10 @@ public:
     virtual void Meldung(Symbol symbol, const std::string& titel, const std::string& text) = 0;
     virtual Antwort FrageJaNein(const std::string& titel, const std::string& text) = 0;
     virtual Antwort FrageJaNeinAbbrechen(const std::string& titel, const std::string& text) = 0;
+    // A yes/no question whose default button is No.
+    virtual Antwort FrageJaNeinStandardNein(const std::string& titel, const std::string& text) = 0;
+    // A box with Retry and Cancel; answers Wiederholen or Abbrechen.
+    virtual Antwort WiederholenAbbrechen(Symbol symbol, const std::string& titel, const std::string& text) = 0;
     // The chosen path and file name, or an empty text when the user cancels.
     virtual std::string DateiDialog(const DateiDialogEinstellungen& einstellungen) = 0;
     // The hourglass until the returned guard is destroyed.

@@ -118,12 +118,10 @@ DateiDialogEinstellungen OeffnenDialog(const Zustand& z) {
     return e;
 }
 
-// Writes the machine's project under `basis`; with `markeLoeschen` an ".IDX" marker beside it is
-// deleted once all four files are written.
+// Writes the machine's project under `basis`; with `markeLoeschen` an ".IDX" marker beside it goes
+// in the same all-or-nothing step, so that no failure leaves new files with the marker kept.
 bool ProjektSpeichern(Maschine& m, const std::string& basis, bool markeLoeschen, Dateifehler& f) {
-    if (!ProjektSchreiben(basis, m.zustand(), f)) return false;
-    if (markeLoeschen && ProjektdateiVorhanden(basis, "IDX")) return DateiLoeschen(Projektdatei(basis, "IDX"), f);
-    return true;
+    return ProjektSchreiben(basis, m.zustand(), f, markeLoeschen);
 }
 
 // Writes the project under `basis` while the hourglass shows; a failure is shown in an error box.
@@ -170,7 +168,8 @@ void ProjektUebernehmen(Maschine& m, Projektabbild& p, const std::string& basis)
     a.EditorenVerwerfen();
     a.Fenstertitel(ProjektFenstertitel(z));
     FrischesProjektSteuerung(a);
-    z.ProjektGeaendert = 0;
+    z.ROMGeaendert = 0;
+    z.RAMGeaendert = 0;
     z.ErkundungsmodusAktiv = 0;
     a.AllesEinblenden();
 }
@@ -190,7 +189,8 @@ bool SichernUnter(Maschine& m) {
     // A marker beside the new name would make the next Open read these files in the older layout.
     if (!MitSanduhrSpeichern(m, d.basis, true)) return false;
     z.Projektpfad = d.basis;
-    z.ProjektGeaendert = 0;
+    z.ROMGeaendert = 0;
+    z.RAMGeaendert = 0;
     m.anzeige().Fenstertitel(ProjektFenstertitel(z));
     return true;
 }
@@ -205,9 +205,12 @@ bool ProjektOhneNamen(const Zustand& z) {
     return z.Projektpfad.empty() || !std::filesystem::path(z.Projektpfad).has_parent_path();
 }
 
+void SpeicherfehlerZeigen(Maschine& m, const Dateifehler& f) { FehlerZeigen(m, Vorgang::Sichern, f); }
+
 int AenderungenSichern(Maschine& m) {
+    m.anzeige().EditorenAenderungenUebernehmen();
     Zustand& z = m.zustand();
-    if (z.ErkundungsmodusAktiv == 1 || z.ProjektGeaendert == 0) return 1;
+    if (z.ErkundungsmodusAktiv == 1 || z.ProjektGeaendert() == 0) return 1;
     LaufStoppen(m);
     const Antwort antwort = m.dialoge().FrageJaNeinAbbrechen(
         Text(z, "Mikrocodesimulator-Dateien sichern", "Saving Microcodesimulator files"),
@@ -217,7 +220,8 @@ int AenderungenSichern(Maschine& m) {
     if (antwort != Antwort::Ja) return 0;
     if (ProjektOhneNamen(z)) return SichernUnter(m) ? 1 : 0;
     if (!MitSanduhrSpeichern(m, z.Projektpfad, true)) return 0;
-    z.ProjektGeaendert = 0;
+    z.ROMGeaendert = 0;
+    z.RAMGeaendert = 0;
     return 1;
 }
 
@@ -236,9 +240,7 @@ void DateiNeu(Maschine& m) {
     auto sanduhr = m.dialoge().SanduhrZeigen();
     auto neu = std::make_unique<Projektabbild>(NeuesProjekt());
     Dateifehler f;
-    bool gut = ProjektSchreiben(d.basis, *neu, f);
-    if (gut && ProjektdateiVorhanden(d.basis, "IDX")) gut = DateiLoeschen(Projektdatei(d.basis, "IDX"), f);
-    if (!gut) {
+    if (!ProjektSchreiben(d.basis, *neu, f, true)) {
         sanduhr.reset();
         FehlerZeigen(m, Vorgang::Anlegen, f);
         return;
@@ -313,18 +315,14 @@ void DateiSichern(Maschine& m) {
     Zustand& z = m.zustand();
     if (z.ErkundungsmodusAktiv == 1) return;  // exploration mode has no project to save
     const bool alt = GleichOhneGross(z.Dateiendung, "IDX");
-    if (!alt && z.ProjektGeaendert == 0) return;
+    if (!alt && z.ProjektGeaendert() == 0) return;
     if (ProjektOhneNamen(z)) {
         SichernUnter(m);
         return;
     }
-    if (!MitSanduhrSpeichern(m, z.Projektpfad, false)) return;
-    if (alt && ProjektdateiVorhanden(z.Projektpfad, "IDX")) {
-        Dateifehler f;
-        if (!DateiLoeschen(Projektdatei(z.Projektpfad, "IDX"), f)) {
-            FehlerZeigen(m, Vorgang::Sichern, f);
-            return;
-        }
+    const bool markeDa = alt && ProjektdateiVorhanden(z.Projektpfad, "IDX");
+    if (!MitSanduhrSpeichern(m, z.Projektpfad, alt)) return;
+    if (markeDa) {
         const std::string datei = z.Projektpfad + "." + z.Dateiendung;
         m.dialoge().Meldung(
             Symbol::Ausrufezeichen,
@@ -333,7 +331,8 @@ void DateiSichern(Maschine& m) {
             Text(z, "Der Mikrocodesimulator hat die Datei " + datei + " in eine Datei für Version 2.0 umgewandelt.",
                  "The Microcodesimulator has transformed the file " + datei + " into a file of version 2.0. "));
     }
-    z.ProjektGeaendert = 0;
+    z.ROMGeaendert = 0;
+    z.RAMGeaendert = 0;
 }
 
 void DateiSichernAls(Maschine& m) { SichernUnter(m); }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "maschine.h"
+#include "projektdateien.h"
 
 #include <string>
 
@@ -21,6 +22,9 @@ void DateiNeu(Maschine& m);
 void DateiOeffnen(Maschine& m);
 void DateiSichern(Maschine& m);
 void DateiSichernAls(Maschine& m);
+
+// The error box of a failed save (file and reason, current language): the one File > Save shows.
+void SpeicherfehlerZeigen(Maschine& m, const Dateifehler& f);
 
 // The window title of a project in the current language.
 std::string ProjektFenstertitel(const Zustand& z);

@@ -2,9 +2,7 @@
 
 #include "zahlen.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -355,99 +353,6 @@ std::string Gross(std::string text) {
     return text;
 }
 
-Grund SystemGrund(const std::error_code& ec) {
-    const std::error_condition b = ec.default_error_condition();
-    if (b == std::errc::permission_denied || b == std::errc::operation_not_permitted)
-        return {"Zugriff verweigert.", "Access denied."};
-    if (b == std::errc::read_only_file_system)
-        return {"Das Laufwerk ist schreibgeschützt.", "The drive is read-only."};
-    if (b == std::errc::no_space_on_device)
-        return {"Auf dem Laufwerk ist kein Platz mehr.", "There is no space left on the drive."};
-    if (b == std::errc::no_such_file_or_directory)
-        return {"Die Datei oder ihr Ordner existiert nicht.", "The file or its folder does not exist."};
-    if (b == std::errc::is_a_directory)
-        return {"An dieser Stelle steht ein Ordner.", "A folder stands in its place."};
-    if (b == std::errc::not_a_directory)
-        return {"Ein Teil des Pfades ist kein Ordner.", "A part of the path is not a folder."};
-    if (b == std::errc::filename_too_long)
-        return {"Der Name ist zu lang.", "The name is too long."};
-    if (b == std::errc::io_error)
-        return {"Ein Ein-/Ausgabefehler des Laufwerks ist aufgetreten.", "An input/output error of the drive occurred."};
-    const std::string text = ec.message() + ".";
-    return {text, text};
-}
-
-Grund ErrnoGrund(int nummer) { return SystemGrund(std::error_code(nummer, std::generic_category())); }
-
-std::string TempName(const std::string& pfad) { return pfad + ".~tmp"; }
-
-// Refuses a target that no new file may replace: a folder, or a file without any write permission.
-bool ZielPruefen(const std::string& pfad, Dateifehler& fehler) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(pfad, ec);
-    if (ec || !fs::exists(st)) return true;
-    if (fs::is_directory(st)) {
-        fehler = {pfad, {"An dieser Stelle steht ein Ordner.", "A folder stands in its place."}};
-        return false;
-    }
-    const fs::perms schreiben = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((st.permissions() & schreiben) == fs::perms::none) {
-        fehler = {pfad, {"Die Datei ist schreibgeschützt.", "The file is read-only."}};
-        return false;
-    }
-    return true;
-}
-
-// Writes `bytes` to the temporary file of `pfad`, with the permissions of an existing `pfad`.
-bool TempSchreiben(const std::string& pfad, const std::string& bytes, Dateifehler& fehler) {
-    const std::string temp = TempName(pfad);
-    errno = 0;
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        fehler = {pfad, ErrnoGrund(errno ? errno : EIO)};
-        return false;
-    }
-    bool gut = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    int nummer = gut ? 0 : errno;
-    if (std::fflush(f) != 0 && gut) {
-        gut = false;
-        nummer = errno;
-    }
-    if (std::fclose(f) != 0 && gut) {
-        gut = false;
-        nummer = errno;
-    }
-    if (!gut) {
-        fehler = {pfad, ErrnoGrund(nummer ? nummer : EIO)};
-        std::error_code ec;
-        fs::remove(temp, ec);
-        return false;
-    }
-    std::error_code ec;
-    const fs::file_status st = fs::status(pfad, ec);
-    if (!ec && fs::is_regular_file(st)) fs::permissions(temp, st.permissions(), ec);
-    return true;
-}
-
-bool TempUebernehmen(const std::string& pfad, Dateifehler& fehler) {
-    std::error_code ec;
-    fs::rename(TempName(pfad), pfad, ec);
-    if (ec) {
-        fehler = {pfad, SystemGrund(ec)};
-        fs::remove(TempName(pfad), ec);
-        return false;
-    }
-    return true;
-}
-
-// A link is not replaced by a file: the file it points to is written.
-std::string Schreibziel(const std::string& pfad) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(pfad, ec))) return pfad;
-    const fs::path ziel = fs::weakly_canonical(pfad, ec);
-    return ec ? pfad : ziel.string();
-}
-
 }  // namespace
 
 std::string Projektdatei(const std::string& basis, const std::string& endung) {
@@ -475,52 +380,7 @@ bool ProjektdateiVorhanden(const std::string& basis, const std::string& endung) 
 }
 
 bool DateiSchreiben(const std::string& pfad, const std::string& bytes, Dateifehler& fehler) {
-    const std::string ziel = Schreibziel(pfad);
-    if (ZielPruefen(ziel, fehler) && TempSchreiben(ziel, bytes, fehler) && TempUebernehmen(ziel, fehler)) return true;
-    fehler.datei = pfad;
-    return false;
-}
-
-bool DateiLesen(const std::string& pfad, std::string& bytes, Dateifehler& fehler) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(pfad, ec);
-    if (!fs::exists(st)) {
-        fehler = {pfad, {"Die Datei fehlt.", "The file does not exist."}};
-        return false;
-    }
-    if (fs::is_directory(st)) {
-        fehler = {pfad, {"An dieser Stelle steht ein Ordner.", "A folder stands in its place."}};
-        return false;
-    }
-    errno = 0;
-    std::FILE* f = std::fopen(pfad.c_str(), "rb");
-    if (!f) {
-        fehler = {pfad, ErrnoGrund(errno ? errno : EIO)};
-        return false;
-    }
-    std::string inhalt;
-    char puffer[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
-    const bool gut = !std::ferror(f);
-    const int nummer = errno;
-    std::fclose(f);
-    if (!gut) {
-        fehler = {pfad, ErrnoGrund(nummer ? nummer : EIO)};
-        return false;
-    }
-    bytes = std::move(inhalt);
-    return true;
-}
-
-bool DateiLoeschen(const std::string& pfad, Dateifehler& fehler) {
-    std::error_code ec;
-    fs::remove(pfad, ec);
-    if (ec && ec.default_error_condition() != std::errc::no_such_file_or_directory) {
-        fehler = {pfad, SystemGrund(ec)};
-        return false;
-    }
-    return true;
+    return DateienSchreiben({{pfad, bytes}}, fehler);
 }
 
 bool ROMDateiSchreiben(const std::string& basis, const ROMTabelle& rom, Dateifehler& fehler) {
@@ -539,62 +399,49 @@ bool BESDateiSchreiben(const std::string& basis, const BemerkungTabelle& bes, Da
     return DateiSchreiben(Projektdatei(basis, "BES"), BESBytes(bes), fehler);
 }
 
+std::vector<Dateiinhalt> Gruppeninhalte(const std::string& basis, const ROMTabelle& rom, const MnemonikTabelle& mne,
+                                        const BemerkungTabelle& bes, const RAMTabelle& ram, Dateigruppe gruppe) {
+    std::vector<Dateiinhalt> d;
+    if (gruppe != Dateigruppe::RAMEditor) {
+        d.push_back({Projektdatei(basis, "BES"), BESBytes(bes)});
+        d.push_back({Projektdatei(basis, "ROM"), ROMBytes(rom)});
+        d.push_back({Projektdatei(basis, "MNE"), MNEBytes(mne)});
+    }
+    if (gruppe != Dateigruppe::ROMEditor) d.push_back({Projektdatei(basis, "RAM"), RAMBytes(ram)});
+    return d;
+}
+
+std::vector<std::string> MarkeZumLoeschen(const std::string& basis) {
+    if (!ProjektdateiVorhanden(basis, "IDX")) return {};
+    return {Projektdatei(basis, "IDX")};
+}
+
 bool ProjektSchreiben(const std::string& basis, const ROMTabelle& rom, const MnemonikTabelle& mne,
-                      const BemerkungTabelle& bes, const RAMTabelle& ram, Dateifehler& fehler) {
-    const std::string namen[4] = {Projektdatei(basis, "BES"), Projektdatei(basis, "ROM"),
-                                  Projektdatei(basis, "MNE"), Projektdatei(basis, "RAM")};
-    std::string pfade[4];
-    for (int i = 0; i < 4; ++i) pfade[i] = Schreibziel(namen[i]);
-    // Every fault names the project's file, also where it is a link to another place.
-    auto fehlschlag = [&](int i) {
-        fehler.datei = namen[i];
-        return false;
-    };
-    for (int i = 0; i < 4; ++i) {
-        if (!ZielPruefen(pfade[i], fehler)) return fehlschlag(i);
-    }
-    // Removes the temporary files [von, bis) that this call has written.
-    auto aufraeumen = [&pfade](int von, int bis) {
-        std::error_code ec;
-        for (int i = von; i < bis; ++i) fs::remove(TempName(pfade[i]), ec);
-    };
-    // One file's bytes at a time, so that the biggest one is not held together with the others.
-    for (int i = 0; i < 4; ++i) {
-        std::string bytes;
-        switch (i) {
-        case 0: bytes = BESBytes(bes); break;
-        case 1: bytes = ROMBytes(rom); break;
-        case 2: bytes = MNEBytes(mne); break;
-        default: bytes = RAMBytes(ram); break;
-        }
-        if (!TempSchreiben(pfade[i], bytes, fehler)) {
-            aufraeumen(0, i);
-            return fehlschlag(i);
-        }
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (!TempUebernehmen(pfade[i], fehler)) {
-            aufraeumen(i + 1, 4);
-            return fehlschlag(i);
-        }
-    }
-    return true;
+                      const BemerkungTabelle& bes, const RAMTabelle& ram, Dateifehler& fehler, bool markeLoeschen) {
+    return DateienSchreiben(Gruppeninhalte(basis, rom, mne, bes, ram, Dateigruppe::Projekt), fehler,
+                            markeLoeschen ? MarkeZumLoeschen(basis) : std::vector<std::string>{});
 }
 
-bool ProjektSchreiben(const std::string& basis, const Zustand& z, Dateifehler& fehler) {
-    return ProjektSchreiben(basis, z.Mikrocode, z.Mnemoniks, z.MikrocodeBemerkungen, z.RAMSpeicher, fehler);
+bool ProjektSchreiben(const std::string& basis, const Zustand& z, Dateifehler& fehler, bool markeLoeschen) {
+    return ProjektSchreiben(basis, z.Mikrocode, z.Mnemoniks, z.MikrocodeBemerkungen, z.RAMSpeicher, fehler, markeLoeschen);
 }
 
-bool ProjektSchreiben(const std::string& basis, const Projektabbild& p, Dateifehler& fehler) {
-    return ProjektSchreiben(basis, p.Mikrocode, p.Mnemoniks, p.Bemerkungen, p.RAMSpeicher, fehler);
+bool ProjektSchreiben(const std::string& basis, const Projektabbild& p, Dateifehler& fehler, bool markeLoeschen) {
+    return ProjektSchreiben(basis, p.Mikrocode, p.Mnemoniks, p.Bemerkungen, p.RAMSpeicher, fehler, markeLoeschen);
+}
+
+bool DateigruppeSchreiben(const std::string& basis, const Zustand& z, Dateigruppe gruppe, Dateifehler& fehler) {
+    return DateienSchreiben(
+        Gruppeninhalte(basis, z.Mikrocode, z.Mnemoniks, z.MikrocodeBemerkungen, z.RAMSpeicher, gruppe), fehler);
 }
 
 bool ProjektLesen(const std::string& basis, Layout layout, Projektabbild& ziel, Dateifehler& fehler) {
     const char* const endungen[4] = {"BES", "RAM", "ROM", "MNE"};
+    const std::size_t hoechstens[4] = {kBESHoechstens, kRAMHoechstens, kROMHoechstens, kMNEHoechstens};
     for (int i = 0; i < 4; ++i) {
         const std::string pfad = Projektdatei(basis, endungen[i]);
         std::string bytes;
-        if (!DateiLesen(pfad, bytes, fehler)) return false;
+        if (!DateiLesen(pfad, hoechstens[i], bytes, fehler)) return false;
         Grund grund;
         bool gut = false;
         switch (i) {

@@ -6,14 +6,16 @@
 // The byte functions turn a table into the exact bytes of its file and back; a reader checks what it
 // reads (record count, bit fields, value ranges) and fills its target only when everything is sound.
 // The file functions find a project's files whatever the letter case of their extensions, and write
-// each file to a temporary file beside it that replaces the old one only when it is complete.
+// them through the one writer (dateischreiber.h): all or nothing, and durably.
 #pragma once
 
+#include "dateischreiber.h"
 #include "zustand.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace trevolin {
 
@@ -55,12 +57,6 @@ struct Projektabbild {
 // stored.
 Projektabbild NeuesProjekt();
 
-// What is wrong with a file, in both languages (a sentence part without the file name).
-struct Grund {
-    std::string de;
-    std::string en;
-};
-
 // The file's bytes. The writers always produce the full layout of the current format.
 std::string ROMBytes(const ROMTabelle& rom);
 std::string RAMBytes(const RAMTabelle& ram);
@@ -79,11 +75,13 @@ bool BESAusBytes(const std::string& bytes, Layout layout, BemerkungTabelle& ziel
 
 // ---------------------------------------------------------------- files
 
-// A fault of a file command: the file concerned and what went wrong.
-struct Dateifehler {
-    std::string datei;
-    Grund grund;
-};
+// The files a save writes: the whole project (".ROM", ".RAM", ".MNE", ".BES"), the ROM editor's
+// group (".ROM", ".MNE", ".BES") or the RAM editor's (".RAM").
+enum class Dateigruppe { Projekt, ROMEditor, RAMEditor };
+
+// Writes the group's files of `z` under `basis`, all or nothing and durably. It does not touch the
+// changed flags.
+bool DateigruppeSchreiben(const std::string& basis, const Zustand& z, Dateigruppe gruppe, Dateifehler& fehler);
 
 // The path of a project file: `basis` "." `endung` as it already lies on disk, whatever the letter case
 // of its extension (an exact upper-case spelling is preferred); if none lies there, `basis` followed
@@ -92,13 +90,15 @@ std::string Projektdatei(const std::string& basis, const std::string& endung);
 // True when such a file (any letter case of the extension) exists.
 bool ProjektdateiVorhanden(const std::string& basis, const std::string& endung);
 
-// Writes one file: the bytes go to a temporary file beside `pfad`, which then replaces `pfad`.
-// A file without any write permission is not replaced. On failure the old file is untouched.
+// The largest valid file of each kind: what Open reads at most. A ".BES" holds at most one record
+// per address, and a trailing part record.
+constexpr std::size_t kROMHoechstens = kROMGroesse * kROMSatz;
+constexpr std::size_t kRAMHoechstens = kRAMGroesse * kRAMSatz;
+constexpr std::size_t kMNEHoechstens = kSegmente * kMNESatz;
+constexpr std::size_t kBESHoechstens = kROMGroesse * kBESSatz + kBESSatz - 1;
+
+// Writes one file through the writer. On failure the old file is untouched.
 bool DateiSchreiben(const std::string& pfad, const std::string& bytes, Dateifehler& fehler);
-// Reads a whole file.
-bool DateiLesen(const std::string& pfad, std::string& bytes, Dateifehler& fehler);
-// Deletes a file if it exists; a file that does not exist is no failure.
-bool DateiLoeschen(const std::string& pfad, Dateifehler& fehler);
 
 // Writes the single files of a project (used by the editors' save buttons as well).
 bool ROMDateiSchreiben(const std::string& basis, const ROMTabelle& rom, Dateifehler& fehler);
@@ -106,13 +106,20 @@ bool RAMDateiSchreiben(const std::string& basis, const RAMTabelle& ram, Dateifeh
 bool MNEDateiSchreiben(const std::string& basis, const MnemonikTabelle& mne, Dateifehler& fehler);
 bool BESDateiSchreiben(const std::string& basis, const BemerkungTabelle& bes, Dateifehler& fehler);
 
-// Writes all four files of a project in the current layout (".BES", ".ROM", ".MNE", ".RAM"). All four
-// are first written to temporary files; only when all four are complete do they replace the old files.
-// On failure no old file has been replaced by a half-written one.
+// The group's files of a project under `basis`, as the writer takes them, in the order ".BES", ".ROM",
+// ".MNE", ".RAM".
+std::vector<Dateiinhalt> Gruppeninhalte(const std::string& basis, const ROMTabelle& rom, const MnemonikTabelle& mne,
+                                        const BemerkungTabelle& bes, const RAMTabelle& ram, Dateigruppe gruppe);
+// The ".IDX" marker beside `basis` as the writer's list of files to remove (empty when there is none).
+std::vector<std::string> MarkeZumLoeschen(const std::string& basis);
+
+// Writes all four files of a project in the current layout (".BES", ".ROM", ".MNE", ".RAM"), all or
+// nothing; with `markeLoeschen` the ".IDX" marker beside it goes in the same step.
 bool ProjektSchreiben(const std::string& basis, const ROMTabelle& rom, const MnemonikTabelle& mne,
-                      const BemerkungTabelle& bes, const RAMTabelle& ram, Dateifehler& fehler);
-bool ProjektSchreiben(const std::string& basis, const Zustand& z, Dateifehler& fehler);
-bool ProjektSchreiben(const std::string& basis, const Projektabbild& p, Dateifehler& fehler);
+                      const BemerkungTabelle& bes, const RAMTabelle& ram, Dateifehler& fehler,
+                      bool markeLoeschen = false);
+bool ProjektSchreiben(const std::string& basis, const Zustand& z, Dateifehler& fehler, bool markeLoeschen = false);
+bool ProjektSchreiben(const std::string& basis, const Projektabbild& p, Dateifehler& fehler, bool markeLoeschen = false);
 
 // Reads and checks all four files of a project into `ziel`. On failure `ziel` may hold part of the
 // project and must not be used.

@@ -111,7 +111,11 @@ struct Zustand {
     int ErkundungsmodusAktiv = 1;    // 1 exploration mode, 0 microcode simulation
     std::string Projektpfad = "Trevolyn";
     std::string Dateiendung = "";    // extension of the last Open ("ROM" or "IDX")
-    int ProjektGeaendert = 0;
+    // Changed flags per file group: the ROM group (microcode, mnemonics, remarks) and the RAM.
+    // Each is cleared only by a save that wrote its group's files.
+    int ROMGeaendert = 0;
+    int RAMGeaendert = 0;
+    int ProjektGeaendert() const { return ROMGeaendert | RAMGeaendert; }
 
     // Protocol of the number entry dialog.
     int Bitbreite = 0;

@@ -6,6 +6,7 @@
 #include "geometrie.h"
 #include "leitungen.h"
 #include "maschine.h"
+#include "schriften.h"
 #include "wertfeld.h"
 
 #include <QAction>
@@ -28,14 +29,6 @@ namespace trevolin {
 namespace {
 
 using namespace farbe;
-
-QFont Schrift(const char* familie, double punkte, bool fett) {
-    QFont f(QString::fromLatin1(familie));
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    f.setStyleHint(QString::fromLatin1(familie) == QLatin1String("Courier New") ? QFont::TypeWriter : QFont::SansSerif);
-    return f;
-}
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 

@@ -2,6 +2,7 @@
 
 #include "fensterhilfen.h"
 #include "geometrie.h"
+#include "schriften.h"
 
 #include <QApplication>
 #include <QFont>
@@ -45,13 +46,6 @@ double ZahlAmAnfang(const std::string& text) {
     }
     const double n = std::strtod(text.substr(i, j - i).c_str(), nullptr);
     return std::isfinite(n) ? n : 0.0;
-}
-
-QFont Schrift(const char* familie, double punkte, bool fett) {
-    QFont f(QString::fromLatin1(familie));
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    return f;
 }
 
 const char* Text(int sprache, const char* deutsch, const char* englisch) { return sprache == 0 ? deutsch : englisch; }

@@ -1,18 +1,13 @@
 // Explanation boxes: clicking an element of the diagram explains it.
 #pragma once
 
+#include "erklaerungsbox.h"
+
 #include <QString>
 
-class QCursor;
 class QWidget;
 
 namespace trevolin {
-
-// One explanation box: its title and its text (lines separated by "\n").
-struct Erklaerung {
-    QString titel;
-    QString text;
-};
 
 // The box of the element whose control name is `steuerelement`, in language `sprache` (0 German,
 // 1 English). Control names are those of the diagram: "MAR", "Allzweckregister(3)" (also
@@ -27,9 +22,6 @@ const QStringList& ErklaerungsElemente();
 // True for every control that shows the explanation pointer while the mouse is over it: every
 // control that explains itself except the four caption labels inside the calculator pictures.
 bool ZeigtErklaerungsZeiger(const QString& steuerelement);
-
-// The pointer shown over every element that explains itself (a question-mark arrow).
-QCursor ErklaerungsZeiger();
 
 // Shows the explanation box of the element whose control name is `steuerelement`, in language
 // `sprache`, over `fenster`: a modal information box with one OK button. Elements without an

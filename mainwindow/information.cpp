@@ -2,6 +2,7 @@
 
 #include "fensterhilfen.h"
 #include "geometrie.h"
+#include "schriften.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,14 +22,6 @@ namespace trevolin {
 namespace {
 
 const char* const kErstelltAm = "01.11.2001";
-
-QFont Schrift(int punkte, bool fett) {
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(punkte);
-    f.setBold(fett);
-    return f;
-}
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, const QRect& ort, const QFont& schrift) {
     auto* l = new QLabel(eltern);
@@ -63,7 +56,7 @@ QPixmap Programmsymbol(int seite) {
     p.setBrush(QColor(0, 128, 0));
     p.drawRect(QRectF(6, 6, 20, 20));
     p.setPen(Qt::white);
-    QFont f = Schrift(1, true);
+    QFont f = Schrift("Arial", 1, true);
     f.setPixelSize(9);
     p.setFont(f);
     p.drawText(QRectF(6, 6, 20, 20), Qt::AlignCenter, QStringLiteral("µC"));
@@ -83,23 +76,23 @@ public:
         symbol->setGeometry(PxRechteck(150, 180, 495, 495));
         symbol->setPixmap(Programmsymbol(symbol->width()));
 
-        willkommen1_ = Beschriftung(this, "Willkommen1Label", PxRechteck(720, 240, 4860, 495), Schrift(18, true));
-        auto* willkommen2 = Beschriftung(this, "Willkommen2Label", PxRechteck(270, 840, 5130, 615), Schrift(9, false));
+        willkommen1_ = Beschriftung(this, "Willkommen1Label", PxRechteck(720, 240, 4860, 495), Schrift("Arial", 18, true));
+        auto* willkommen2 = Beschriftung(this, "Willkommen2Label", PxRechteck(270, 840, 5130, 615), Schrift("Arial", 9, false));
 
         auto* ok = new QPushButton(this);
         ok->setObjectName(QStringLiteral("OKButton"));
         ok->setGeometry(PxRechteck(2460, 1620, 975, 375));
-        ok->setFont(Schrift(9, false));
+        ok->setFont(Schrift("Arial", 9, false));
         ok->setText(QStringLiteral("&OK"));
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
         Linie3DWaagrecht(this, 270, 2040, 5400, 2040);  // TrennLine1
-        auto* adresse3 = Beschriftung(this, "AdresseLabel_3", PxRechteck(120, 2130, 5520, 255), Schrift(9, true));
-        auto* adresse2 = Beschriftung(this, "AdresseLabel_2", PxRechteck(120, 2400, 5520, 495), Schrift(9, false));
-        auto* adresse1 = Beschriftung(this, "AdresseLabel_1", PxRechteck(120, 2910, 5520, 495), Schrift(9, false));
+        auto* adresse3 = Beschriftung(this, "AdresseLabel_3", PxRechteck(120, 2130, 5520, 255), Schrift("Arial", 9, true));
+        auto* adresse2 = Beschriftung(this, "AdresseLabel_2", PxRechteck(120, 2400, 5520, 495), Schrift("Arial", 9, false));
+        auto* adresse1 = Beschriftung(this, "AdresseLabel_1", PxRechteck(120, 2910, 5520, 495), Schrift("Arial", 9, false));
         Linie3DWaagrecht(this, 330, 3450, 5430, 3450);  // TrennLine2
-        auto* erstellt = Beschriftung(this, "ErstelltLabel", PxRechteck(120, 3510, 5520, 285), Schrift(9, false));
+        auto* erstellt = Beschriftung(this, "ErstelltLabel", PxRechteck(120, 3510, 5520, 285), Schrift("Arial", 9, false));
 
         // As designed (German); the load below sets the texts of the language.
         setWindowTitle(QStringLiteral("Infos über den Mikrocodesimulator Trevolin2000"));

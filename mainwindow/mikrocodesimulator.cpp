@@ -1,6 +1,7 @@
 #include "mikrocodesimulator.h"
 
 #include "diagramm.h"
+#include "editoren.h"
 #include "fensterhilfen.h"
 #include "hilfe.h"
 #include "information.h"
@@ -30,24 +31,6 @@ const char* TitelOhneDatei(int sprache) {
 
 }  // namespace
 
-// ------------------------------------------------------------------ editor seam
-
-void Editorfenster::HauptfensterMinimiert() {
-    for (int i = 0; i < 3; ++i) {
-        QWidget* w = Geladen(static_cast<Fenster>(i));
-        warSichtbar_[i] = w && w->isVisible();
-        if (w) w->hide();
-    }
-}
-
-void Editorfenster::HauptfensterNormal() {
-    for (int i = 0; i < 3; ++i) {
-        QWidget* w = Geladen(static_cast<Fenster>(i));
-        if (w && warSichtbar_[i]) w->showMinimized();
-        warSichtbar_[i] = false;
-    }
-}
-
 // ------------------------------------------------------------------ window
 
 Mikrocodesimulator::Mikrocodesimulator(int sprache, QWidget* parent)
@@ -57,7 +40,7 @@ Mikrocodesimulator::Mikrocodesimulator(int sprache, QWidget* parent)
     zustand_.Sprache = sprache;
     zustand_.Projektpfad = sprache == 0 ? "Trevolin" : "Trevolyn";
     maschine_ = std::make_unique<Maschine>(zustand_, *this, *this, *this, zufall_);
-    editoren_ = std::make_unique<Editorfenster>(zustand_);
+    editoren_ = std::make_unique<Editoren>(*maschine_);
 
     diagramm_ = new Diagramm(*maschine_, this);
     setCentralWidget(diagramm_);
@@ -108,7 +91,8 @@ void Mikrocodesimulator::Laden() {
     MCARModiInitialisieren(zustand_);
     BemerkungenInitialisieren(zustand_);
     SpeicherInitialisieren(zustand_);
-    zustand_.ProjektGeaendert = 0;
+    zustand_.ROMGeaendert = 0;
+    zustand_.RAMGeaendert = 0;
     ErkundungsmodusClick();
 }
 
@@ -328,6 +312,7 @@ void Mikrocodesimulator::RAMZeileZeigen(int zeile) { editoren_->RAMZeileZeigen(z
 void Mikrocodesimulator::DisassembleButtonAktivieren() { editoren_->DisassembleButtonAktivieren(); }
 void Mikrocodesimulator::ROMZeileFolgen(int mcar) { editoren_->ROMZeileFolgen(mcar); }
 void Mikrocodesimulator::EditorenVerwerfen() { editoren_->Verwerfen(); }
+void Mikrocodesimulator::EditorenAenderungenUebernehmen() { editoren_->AenderungenUebernehmen(); }
 
 bool Mikrocodesimulator::AngezeigterText(Feld feld, std::string& text) const {
     return diagramm_->AngezeigterText(feld, text);

@@ -3,6 +3,7 @@
 // program.
 #pragma once
 
+#include "editorfenster.h"
 #include "maschine.h"
 #include "ports.h"
 #include "zustand.h"
@@ -21,53 +22,6 @@ namespace trevolin {
 class Diagramm;
 class Taktgeber;
 
-// The seam to the three editor windows (ROM editor, RAM editor, machine-instruction table) and to
-// the editor hooks of the phases. The editor windows are built by their own module; until they
-// exist, every hook does nothing.
-class Editorfenster {
-public:
-    enum class Fenster { MikrocodeROM, ExternesRAM, Maschinensprachebefehle };
-
-    explicit Editorfenster(Zustand& zustand) : z_(zustand) {}
-    virtual ~Editorfenster() = default;
-
-    // Loads the three windows hidden if they are not loaded; discards them.
-    virtual void Laden() {}
-    virtual void Verwerfen() {}
-    // Shows the window modeless in its normal state (loading it first when needed).
-    virtual void Zeigen(Fenster) {}
-    // The relabel operations, in the order the language commands call them.
-    virtual void MikrocodeROMBeschriftungaendern() {}
-    virtual void ExternesRAMBeschriftungaendern() {}
-    virtual void MaschinenCodeBeschriftungaendern() {}
-
-    // Hooks of the phases.
-    virtual void RAMZeileWaehlen(int) {}
-    virtual void DisassemblerZeileWaehlen(int) {}
-    virtual void RAMInhalterneuern(int) {}
-    virtual void RAMZeileZeigen(int) {}
-    virtual void DisassembleButtonAktivieren() {}
-    virtual void ROMZeileFolgen(int) {}
-
-    // The listing dialogs of the file menu, shown modally (ROM listing or RAM listing).
-    virtual void DruckenZeigen(bool /*ram*/) {}
-
-    // The loaded window, or nullptr.
-    virtual QWidget* Geladen(Fenster) const { return nullptr; }
-
-    // The minimise rule of the main window: minimised, the editor windows are hidden; back in its
-    // normal state, each loaded editor window is put into the minimised state. A window that the
-    // user has never shown stays hidden: minimising it would only make it appear.
-    void HauptfensterMinimiert();
-    void HauptfensterNormal();
-
-protected:
-    Zustand& z_;
-
-private:
-    bool warSichtbar_[3] = {false, false, false};
-};
-
 class Mikrocodesimulator : public QMainWindow, public Anzeige, public Dialoge, public Uhr {
     Q_OBJECT
 public:
@@ -82,7 +36,7 @@ public:
     Maschine& maschine() { return *maschine_; }
     Diagramm* diagramm() const { return diagramm_; }
     Editorfenster& editoren() { return *editoren_; }
-    // Replaces the editor seam (the editor windows' module installs its own).
+    // Replaces the editor seam (the window installs `Editoren`; tests put their own in its place).
     void EditorenSetzen(std::unique_ptr<Editorfenster> editoren);
 
     // The menu item named `name` ("Datei_Sichern", "R0_7", ...), or nullptr.
@@ -119,12 +73,15 @@ public:
     void DisassembleButtonAktivieren() override;
     void ROMZeileFolgen(int mcar) override;
     void EditorenVerwerfen() override;
+    void EditorenAenderungenUebernehmen() override;
     bool AngezeigterText(Feld feld, std::string& text) const override;
 
     // Dialoge: message boxes with plain text; tests override them.
     void Meldung(Symbol symbol, const std::string& titel, const std::string& text) override;
     Antwort FrageJaNein(const std::string& titel, const std::string& text) override;
     Antwort FrageJaNeinAbbrechen(const std::string& titel, const std::string& text) override;
+    Antwort FrageJaNeinStandardNein(const std::string& titel, const std::string& text) override;
+    Antwort WiederholenAbbrechen(Symbol symbol, const std::string& titel, const std::string& text) override;
     std::string DateiDialog(const DateiDialogEinstellungen& einstellungen) override;
     std::unique_ptr<Sanduhr> SanduhrZeigen() override;
 

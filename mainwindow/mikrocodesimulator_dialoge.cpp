@@ -44,25 +44,32 @@ Antwort Nachricht(QWidget* fenster, int sprache, QMessageBox::Icon symbol, const
         b->setText(QString::fromUtf8(Text(sprache, "Abbrechen", "Cancel")));
     }
     if (QAbstractButton* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("OK"));
+    if (QAbstractButton* b = box.button(QMessageBox::Retry)) {
+        b->setText(QString::fromUtf8(Text(sprache, "&Wiederholen", "&Retry")));
+    }
     switch (box.exec()) {
     case QMessageBox::Yes: return Antwort::Ja;
     case QMessageBox::No: return Antwort::Nein;
     case QMessageBox::Ok: return Antwort::OK;
+    case QMessageBox::Retry: return Antwort::Wiederholen;
     default: return Antwort::Abbrechen;
     }
+}
+
+QMessageBox::Icon Boxsymbol(Symbol symbol) {
+    switch (symbol) {
+    case Symbol::Information: return QMessageBox::Information;
+    case Symbol::Frage: return QMessageBox::Question;
+    case Symbol::Ausrufezeichen: return QMessageBox::Warning;
+    case Symbol::Fehler: return QMessageBox::Critical;
+    }
+    return QMessageBox::Information;
 }
 
 }  // namespace
 
 void Mikrocodesimulator::Meldung(Symbol symbol, const std::string& titel, const std::string& text) {
-    QMessageBox::Icon s = QMessageBox::Information;
-    switch (symbol) {
-    case Symbol::Information: s = QMessageBox::Information; break;
-    case Symbol::Frage: s = QMessageBox::Question; break;
-    case Symbol::Ausrufezeichen: s = QMessageBox::Warning; break;
-    case Symbol::Fehler: s = QMessageBox::Critical; break;
-    }
-    Nachricht(this, zustand_.Sprache, s, titel, text, QMessageBox::Ok, QMessageBox::Ok);
+    Nachricht(this, zustand_.Sprache, Boxsymbol(symbol), titel, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 Antwort Mikrocodesimulator::FrageJaNein(const std::string& titel, const std::string& text) {
@@ -75,6 +82,19 @@ Antwort Mikrocodesimulator::FrageJaNein(const std::string& titel, const std::str
 Antwort Mikrocodesimulator::FrageJaNeinAbbrechen(const std::string& titel, const std::string& text) {
     return Nachricht(this, zustand_.Sprache, QMessageBox::Question, titel, text,
                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+}
+
+Antwort Mikrocodesimulator::FrageJaNeinStandardNein(const std::string& titel, const std::string& text) {
+    const Antwort a = Nachricht(this, zustand_.Sprache, QMessageBox::Question, titel, text,
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return a == Antwort::Ja ? Antwort::Ja : Antwort::Nein;
+}
+
+Antwort Mikrocodesimulator::WiederholenAbbrechen(Symbol symbol, const std::string& titel, const std::string& text) {
+    const Antwort a = Nachricht(this, zustand_.Sprache, Boxsymbol(symbol), titel, text,
+                                QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+    // Escape and the close box cancel.
+    return a == Antwort::Wiederholen ? Antwort::Wiederholen : Antwort::Abbrechen;
 }
 
 QStringList Mikrocodesimulator::DateifilterUmwandeln(const std::string& filter) {

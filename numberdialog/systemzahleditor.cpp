@@ -2,6 +2,7 @@
 
 #include "fensterhilfen.h"
 #include "hilfe.h"
+#include "schriften.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -68,14 +69,6 @@ Zahlfeld FeldVonName(const QString& name) {
     if (name == QLatin1String("vorzeichenloseDezimalzahl")) return Zahlfeld::VorzeichenloseDezimalzahl;
     if (name == QLatin1String("VorzeichenbehafteteDezimalzahl")) return Zahlfeld::VorzeichenbehafteteDezimalzahl;
     return Zahlfeld::Hexadezimalzahl;
-}
-
-QFont Schrift(const char* familie, const char* ersatz, qreal punkte, bool fett) {
-    QFont f;
-    f.setFamilies({QString::fromLatin1(familie), QString::fromLatin1(ersatz)});
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    return f;
 }
 
 // A small pointing hand for HandBild.
@@ -227,7 +220,7 @@ SystemzahlEditor::SystemzahlEditor(int sprache, QWidget* eltern)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("SystemzahlEditor"));
     setWindowModality(Qt::ApplicationModal);
-    setFont(Schrift("MS Sans Serif", "Liberation Sans", 8.25, true));
+    setFont(Schrift("MS Sans Serif", 8.25, true));
     setWindowTitle(QStringLiteral("Systemzahl-Editor"));
     sprache_ = sprache;
     Aufbauen();
@@ -242,8 +235,8 @@ int SystemzahlEditor::PxY(int twips) const { return qRound(twips * logicalDpiY()
 
 void SystemzahlEditor::Aufbauen() {
     setFixedSize(PxX(kBreite), PxY(kHoehe));
-    const QFont arial = Schrift("Arial", "Liberation Sans", 9, false);
-    const QFont courier = Schrift("Courier New", "Liberation Mono", 9, false);
+    const QFont arial = Schrift("Arial", 9, false);
+    const QFont courier = Schrift("Courier New", 9, false);
     for (const auto& s : kSteuerelemente) {
         const QString name = QString::fromLatin1(s.lage.name);
         const QRect r(PxX(s.lage.links), PxY(s.lage.oben), PxX(s.lage.breite), PxY(s.lage.hoehe));

@@ -8,7 +8,7 @@
 namespace trevolin {
 
 void ROMGeaendertSetzen(Zustand& z) {
-    z.ProjektGeaendert = 1;
+    z.ROMGeaendert = 1;
 }
 
 // ---------------------------------------------------------------- bit boxes

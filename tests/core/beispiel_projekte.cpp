@@ -273,7 +273,7 @@ std::string Basis(const char* name) {
 std::string Lesen(const std::string& pfad) {
     std::string bytes;
     Dateifehler f;
-    EXPECT_TRUE(DateiLesen(pfad, bytes, f)) << pfad;
+    EXPECT_TRUE(DateiLesen(pfad, kBESHoechstens, bytes, f)) << pfad;
     return bytes;
 }
 
@@ -359,7 +359,7 @@ TEST_P(Beispiel, BreakPointLaufBisHALT) {
     }
     EXPECT_EQ(z.CCRegisterWert, b.ccRegister);
     EXPECT_EQ(z.MCOPWert, 0x0F);
-    EXPECT_EQ(z.ProjektGeaendert, 1);
+    EXPECT_EQ(z.RAMGeaendert, 1);
     EXPECT_EQ(p_.anzeige.Text(Feld::MnemonikLabel), FesteBreite("HALT", kMnemonikBreite));
 }
 

@@ -66,6 +66,14 @@ public:
     void DisassembleButtonAktivieren() override { aufrufe.push_back("DisassembleButtonAktivieren"); }
     void ROMZeileFolgen(int mcar) override { Aufruf("ROMZeileFolgen", mcar); }
     void EditorenVerwerfen() override { aufrufe.push_back("EditorenVerwerfen"); }
+    // Counted apart from `aufrufe` (it changes nothing on screen); runs `beimUebernehmen`, an
+    // editor storing the edit it holds.
+    void EditorenAenderungenUebernehmen() override {
+        ++uebernommen;
+        if (beimUebernehmen) beimUebernehmen();
+    }
+    int uebernommen = 0;
+    std::function<void()> beimUebernehmen;
     bool AngezeigterText(Feld feld, std::string& text) const override {
         if (feld != Feld::MCDR_Speicher || !zeigtAnderenMCDRText) return false;
         text = mcdrAnzeige;
@@ -87,6 +95,7 @@ public:
     void Leeren() {
         felder.clear();
         aufrufe.clear();
+        uebernommen = 0;
     }
 
 private:
@@ -118,6 +127,14 @@ public:
     }
     Antwort FrageJaNeinAbbrechen(const std::string& titel, const std::string& text) override {
         fragen.push_back({Symbol::Frage, titel, text});
+        return Naechste(Antwort::Abbrechen);
+    }
+    Antwort FrageJaNeinStandardNein(const std::string& titel, const std::string& text) override {
+        fragen.push_back({Symbol::Frage, titel, text});
+        return Naechste(Antwort::Nein);
+    }
+    Antwort WiederholenAbbrechen(Symbol symbol, const std::string& titel, const std::string& text) override {
+        fragen.push_back({symbol, titel, text});
         return Naechste(Antwort::Abbrechen);
     }
     std::string DateiDialog(const DateiDialogEinstellungen& e) override {

@@ -199,12 +199,14 @@ TEST(Bringphase, ZNachMARUndMDRUndSchreiben) {
     p.Register("11000010", 2);  // Z->MAR, Z->MDR, writing
     p.MDR("0000");
     p.z().ZWert = 0x12345FFF;  // MAR := 7FFH (2047), MDR := 5FFF
-    p.z().ProjektGeaendert = 0;
+    p.z().ROMGeaendert = 0;
+    p.z().RAMGeaendert = 0;
     p.maschine.Bringphase();
     EXPECT_EQ(p.z().MARWert, 2047);
     EXPECT_EQ(p.z().RAMSpeicher[2047].Wert, 0x5F);
     EXPECT_EQ(p.z().RAMSpeicher[0].Wert, 0xFF);
-    EXPECT_EQ(p.z().ProjektGeaendert, 1);
+    EXPECT_EQ(p.z().RAMGeaendert, 1);  // the RAM group only
+    EXPECT_EQ(p.z().ROMGeaendert, 0);
     const std::vector<std::string> aufrufe = {
         "RAMInhalterneuern 2047", "RAMInhalterneuern 1", "RAMZeileWaehlen 255", "RAMZeileZeigen 255",
         "DisassembleButtonAktivieren", "ROMZeileFolgen 0"};

@@ -4,6 +4,7 @@
 #include "projektbefehle.h"
 #include "projektdateien.h"
 #include "schreibschutz.h"
+#include "stoerung.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST_F(ProjektBefehle, NeuLegtDieVierDateienAnUndUebernimmtSie) {
     EXPECT_EQ(z().Projektpfad, Basis());
     EXPECT_EQ(z().Dateiendung, "");
     EXPECT_EQ(z().ErkundungsmodusAktiv, 0);
-    EXPECT_EQ(z().ProjektGeaendert, 0);
+    EXPECT_EQ(z().ProjektGeaendert(), 0);
     EXPECT_EQ(z().RAMSpeicher[7].Wert, 0);
     EXPECT_EQ(z().MikrocodeBemerkungen[5].Markierung, ' ');
     EXPECT_EQ(z().MikrocodeBemerkungen[0].Markierung, '*');
@@ -203,7 +204,7 @@ TEST_F(ProjektBefehle, AbbrechenAendertNichts) {
         p = std::make_unique<Pruefstand>(1);
         Neu();
         z().Mikrocode[4].MC = "11";
-        z().ProjektGeaendert = 1;
+        z().ROMGeaendert = 1;
         p->dialoge.antworten.push_back(f.frageAbbrechen ? Antwort::Abbrechen : Antwort::Nein);
         const std::string rom = Inhalt(Datei("proj.ROM"));
 
@@ -211,7 +212,7 @@ TEST_F(ProjektBefehle, AbbrechenAendertNichts) {
 
         EXPECT_EQ(p->dialoge.dateiDialoge.size(), static_cast<std::size_t>(f.dialoge)) << f.name;
         EXPECT_EQ(z().Projektpfad, Basis()) << f.name;
-        EXPECT_EQ(z().ProjektGeaendert, 1) << f.name;
+        EXPECT_EQ(z().ProjektGeaendert(), 1) << f.name;
         EXPECT_EQ(z().ErkundungsmodusAktiv, 0) << f.name;
         EXPECT_EQ(z().Mikrocode[4].MC, "11") << f.name;
         EXPECT_TRUE(p->anzeige.aufrufe.empty()) << f.name;
@@ -220,7 +221,7 @@ TEST_F(ProjektBefehle, AbbrechenAendertNichts) {
 
         // A later Save writes where the project was before.
         DateiSichern(m());
-        EXPECT_EQ(z().ProjektGeaendert, 0) << f.name;
+        EXPECT_EQ(z().ProjektGeaendert(), 0) << f.name;
         EXPECT_EQ(Inhalt(Datei("proj.ROM")).substr(4 * 53 + 4, 2), "11") << f.name;
     }
 }
@@ -235,7 +236,7 @@ TEST_F(ProjektBefehle, OeffnenBringtDasGespeicherteProjektZurueck) {
     z().MikrocodeBemerkungen[0x3FF].Markierung = '*';
     z().MikrocodeBemerkungen[0x3FF].Text = FesteBreite("Letzte\r\nZeile \xE2\x82\xAC", 512);
     z().RAMSpeicher[2047].Wert = 0xFE;
-    z().ProjektGeaendert = 1;
+    z().ROMGeaendert = 1;
     DateiSichern(m());
     ASSERT_TRUE(p->dialoge.meldungen.empty());
 
@@ -263,7 +264,7 @@ TEST_F(ProjektBefehle, OeffnenBringtDasGespeicherteProjektZurueck) {
     EXPECT_EQ(y.Projektpfad, Basis());
     EXPECT_EQ(y.Dateiendung, "ROM");
     EXPECT_EQ(y.ErkundungsmodusAktiv, 0);
-    EXPECT_EQ(y.ProjektGeaendert, 0);
+    EXPECT_EQ(y.ProjektGeaendert(), 0);
     const auto& a = zweiter.anzeige.aufrufe;
     for (const std::string& aufruf : {std::string("EditorenVerwerfen"), std::string("AllesEinblenden"),
                                      std::string("Aktivieren Grundzustand 1"),
@@ -287,7 +288,7 @@ TEST_F(ProjektBefehle, OeffnenFindetEndungenInKleinbuchstaben) {
     EXPECT_EQ(z().RAMSpeicher[5].Wert, 5);
 
     // Saving reuses the spelling on disk: no second copy appears.
-    z().ProjektGeaendert = 1;
+    z().ROMGeaendert = 1;
     DateiSichern(m());
     std::vector<std::string> namen;
     for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
@@ -406,7 +407,7 @@ TEST_F(ProjektBefehle, AeltereProjekteWerdenBeimOeffnenUmgewandelt) {
         EXPECT_EQ(z().MikrocodeBemerkungen[3].Markierung, '*');
         EXPECT_EQ(z().MikrocodeBemerkungen[3].Text, FesteBreite("\xC3\x84ltere Bemerkung\r\n", 512));
         EXPECT_EQ(z().RAMSpeicher[100].Wert, 0x42);
-        EXPECT_EQ(z().ProjektGeaendert, 0);
+        EXPECT_EQ(z().ProjektGeaendert(), 0);
         EXPECT_EQ(z().ErkundungsmodusAktiv, 0);
 
         // Written in the current layout, marker gone.
@@ -438,12 +439,16 @@ TEST_F(ProjektBefehle, UmwandlungDieNichtSchreibenKannBehaeltDieMarke) {
     EXPECT_TRUE(fs::exists(Datei("alt.IDX")));
     EXPECT_EQ(fs::file_size(Datei("alt.ROM")), 1024u * 52);
 
-    // Readable, but the converted ".RAM" cannot be written.
+    // Readable and written, but the marker cannot be removed: the converted files go back too, so
+    // that the next Open still finds an older-layout project with its marker.
     AltesProjekt("alt2");
-    fs::create_directory(Datei("alt2.RAM.~tmp"));  // the temporary file of ".RAM" cannot be made
     p = std::make_unique<Pruefstand>(1);
     p->dialoge.dateien.push_back(Basis("alt2") + ".ROM");
-    DateiOeffnen(m());
+    {
+        test::Stoerung marke(Dateischritt::Entfernen, 1, EPERM);
+        DateiOeffnen(m());
+        EXPECT_EQ(marke.aufrufe, 1);
+    }
     ASSERT_EQ(p->dialoge.meldungen.size(), 1u);
     EXPECT_EQ(p->dialoge.meldungen[0].symbol, Symbol::Fehler);
     EXPECT_EQ(p->dialoge.meldungen[0].titel, "Error transforming into the 2.0 format");
@@ -455,7 +460,6 @@ TEST_F(ProjektBefehle, UmwandlungDieNichtSchreibenKannBehaeltDieMarke) {
     EXPECT_EQ(z().Mikrocode[9].ALUFC, "0101010");
 
     // Once the way is free, Save converts it and says so.
-    fs::remove(Datei("alt2.RAM.~tmp"));
     p->dialoge.meldungen.clear();
     DateiSichern(m());
     ASSERT_EQ(p->dialoge.meldungen.size(), 1u);
@@ -477,16 +481,24 @@ TEST_F(ProjektBefehle, SichernSchreibtNurEinGeaendertesProjekt) {
     EXPECT_EQ(p->dialoge.sanduhrGezeigt, 1);  // only New's
 
     z().Mikrocode[2].Byteformat = "11";
-    z().ProjektGeaendert = 1;
+    z().ROMGeaendert = 1;
     DateiSichern(m());
-    EXPECT_EQ(z().ProjektGeaendert, 0);
+    EXPECT_EQ(z().ProjektGeaendert(), 0);
     EXPECT_EQ(Inhalt(Datei("proj.ROM")).substr(2 * 53 + 51, 2), "11");
+
+    // A changed RAM alone is saved too, and Save clears both groups.
+    z().RAMSpeicher[1].Wert = 0x55;
+    z().RAMGeaendert = 1;
+    DateiSichern(m());
+    EXPECT_EQ(Inhalt(Datei("proj.RAM")).substr(6, 1), "\x55");
+    EXPECT_EQ(z().ROMGeaendert, 0);
+    EXPECT_EQ(z().RAMGeaendert, 0);
     EXPECT_TRUE(p->dialoge.meldungen.empty());
     EXPECT_EQ(p->dialoge.sanduhrOffen, 0);
 }
 
 TEST_F(ProjektBefehle, SichernImErkundungsmodusSchreibtNichts) {
-    z().ProjektGeaendert = 1;
+    z().ROMGeaendert = 1;
     z().Dateiendung = "IDX";
     DateiSichern(m());
     EXPECT_TRUE(p->dialoge.dateiDialoge.empty());
@@ -507,7 +519,7 @@ TEST_F(ProjektBefehle, SpeichernUnterSchreibtUnterDemNeuenNamen) {
     EXPECT_EQ(d.titel, "Save Microcodesimulator File As");
     EXPECT_EQ(z().Projektpfad, Basis("b"));
     EXPECT_EQ(z().Dateiendung, "ROM");
-    EXPECT_EQ(z().ProjektGeaendert, 0);
+    EXPECT_EQ(z().ProjektGeaendert(), 0);
     EXPECT_EQ(p->anzeige.aufrufe, std::vector<std::string>{"Fenstertitel Microcodesimulator Trevolyn2000 [" + Basis("b") + "]"});
     for (const char* e : {"b.ROM", "b.RAM", "b.MNE", "b.BES"}) EXPECT_TRUE(fs::exists(Datei(e))) << e;
     EXPECT_FALSE(fs::exists(Datei("b.IDX")));
@@ -515,7 +527,7 @@ TEST_F(ProjektBefehle, SpeichernUnterSchreibtUnterDemNeuenNamen) {
     // After a Save As, Save writes to the new path.
     const std::string a = Inhalt(Datei("a.RAM"));
     z().RAMSpeicher[1].Wert = 0x77;
-    z().ProjektGeaendert = 1;
+    z().ROMGeaendert = 1;
     DateiSichern(m());
     EXPECT_EQ(Inhalt(Datei("b.RAM")).substr(4, 4), std::string("\x01\x00\x77\x00", 4));
     EXPECT_EQ(Inhalt(Datei("a.RAM")), a);
@@ -555,7 +567,7 @@ TEST_F(ProjektBefehle, SchreibfehlerWirdGemeldetUndDasProjektBleibtGeaendert) {
         fs::remove(Datei("proj.ROM"));
         fs::create_directory(Datei(f.ziel));
         z().MikrocodeBemerkungen[1].Markierung = '*';
-        z().ProjektGeaendert = 1;
+        z().ROMGeaendert = 1;
 
         const int ergebnis = f.befehl(*this);
 
@@ -566,7 +578,7 @@ TEST_F(ProjektBefehle, SchreibfehlerWirdGemeldetUndDasProjektBleibtGeaendert) {
         EXPECT_EQ(meldung.titel, "Fehler beim Speichern des Projekts") << f.name;
         EXPECT_NE(meldung.text.find("Datei: " + (ordner / f.ziel).string() + "\n"), std::string::npos) << meldung.text;
         EXPECT_NE(meldung.text.find("An dieser Stelle steht ein Ordner."), std::string::npos) << meldung.text;
-        EXPECT_EQ(z().ProjektGeaendert, 1) << f.name;
+        EXPECT_EQ(z().ProjektGeaendert(), 1) << f.name;
         EXPECT_EQ(z().Projektpfad, Basis()) << f.name;
         EXPECT_EQ(Inhalt(Datei("proj.BES")), bes) << f.name;  // no file of the project was replaced
         EXPECT_EQ(p->dialoge.sanduhrOffen, 0) << f.name;
@@ -581,7 +593,7 @@ TEST_F(ProjektBefehle, SichernInSchreibgeschuetztemOrdner) {
     if (!schutz.wirksam) GTEST_SKIP() << "this file system cannot make the folder read-only";
 
     z().Mikrocode[0].MC = "11";
-    z().ProjektGeaendert = 1;
+    z().ROMGeaendert = 1;
     p->dialoge.antworten.push_back(Antwort::Ja);
     EXPECT_EQ(AenderungenSichern(m()), 0);
     DateiSichern(m());
@@ -591,21 +603,21 @@ TEST_F(ProjektBefehle, SichernInSchreibgeschuetztemOrdner) {
         EXPECT_NE(meldung.text.find("File: " + Basis() + ".BES\nReason: Access denied."), std::string::npos)
             << meldung.text;
     }
-    EXPECT_EQ(z().ProjektGeaendert, 1);
+    EXPECT_EQ(z().ProjektGeaendert(), 1);
     EXPECT_EQ(Inhalt(Datei("proj.ROM")), rom);
 }
 
 TEST_F(ProjektBefehle, ProjektOhneNamenWirdNieStillImArbeitsordnerGespeichert) {
     // Microcode simulation entered from the menu: only the short name.
     z().ErkundungsmodusAktiv = 0;
-    z().ProjektGeaendert = 1;
+    z().ROMGeaendert = 1;
     ASSERT_TRUE(ProjektOhneNamen(z()));
 
     DateiSichern(m());  // Save As dialog, cancelled
     ASSERT_EQ(p->dialoge.dateiDialoge.size(), 1u);
     EXPECT_EQ(p->dialoge.dateiDialoge[0].titel, "Save Microcodesimulator File As");
     EXPECT_FALSE(fs::exists("Trevolyn.ROM"));
-    EXPECT_EQ(z().ProjektGeaendert, 1);
+    EXPECT_EQ(z().ProjektGeaendert(), 1);
 
     p->dialoge.antworten.push_back(Antwort::Ja);  // Yes, then the Save As dialog cancelled
     EXPECT_EQ(AenderungenSichern(m()), 0);
@@ -616,7 +628,7 @@ TEST_F(ProjektBefehle, ProjektOhneNamenWirdNieStillImArbeitsordnerGespeichert) {
     p->dialoge.dateien.push_back(Basis("benannt") + ".ROM");
     EXPECT_EQ(AenderungenSichern(m()), 1);
     EXPECT_EQ(z().Projektpfad, Basis("benannt"));
-    EXPECT_EQ(z().ProjektGeaendert, 0);
+    EXPECT_EQ(z().ProjektGeaendert(), 0);
     EXPECT_EQ(fs::file_size(Datei("benannt.ROM")), 54272u);
     EXPECT_FALSE(ProjektOhneNamen(z()));
 }
@@ -626,19 +638,23 @@ TEST_F(ProjektBefehle, ProjektOhneNamenWirdNieStillImArbeitsordnerGespeichert) {
 TEST_F(ProjektBefehle, AenderungenSichernFragtNurBeiGeaendertemProjekt) {
     struct Fall {
         const char* name;
-        int erkundung, geaendert, sprache;
+        int erkundung, rom, ram, sprache;
+        bool editorHaeltAenderung;  // the ROM editor still holds an unstored remark edit
         std::vector<Antwort> antworten;
         int ergebnis;
         bool gefragt, geschrieben;
         int geaendertDanach;
     };
     const Fall faelle[] = {
-        {"Erkundungsmodus", 1, 1, 1, {}, 1, false, false, 1},
-        {"unveraendert", 0, 0, 1, {}, 1, false, false, 0},
-        {"Nein", 0, 1, 1, {Antwort::Nein}, 1, true, false, 1},
-        {"Abbrechen", 0, 1, 1, {Antwort::Abbrechen}, 0, true, false, 1},
-        {"Ja", 0, 1, 1, {Antwort::Ja}, 1, true, true, 0},
-        {"Ja, deutsch", 0, 1, 0, {Antwort::Ja}, 1, true, true, 0},
+        {"Erkundungsmodus", 1, 1, 0, 1, false, {}, 1, false, false, 1},
+        {"unveraendert", 0, 0, 0, 1, false, {}, 1, false, false, 0},
+        {"Nein", 0, 1, 0, 1, false, {Antwort::Nein}, 1, true, false, 1},
+        {"Abbrechen", 0, 1, 0, 1, false, {Antwort::Abbrechen}, 0, true, false, 1},
+        {"Ja", 0, 1, 0, 1, false, {Antwort::Ja}, 1, true, true, 0},
+        {"Ja, deutsch", 0, 1, 0, 0, false, {Antwort::Ja}, 1, true, true, 0},
+        {"nur RAM geaendert", 0, 0, 1, 1, false, {Antwort::Ja}, 1, true, true, 0},
+        {"beide geaendert", 0, 1, 1, 1, false, {Antwort::Ja}, 1, true, true, 0},
+        {"Editor haelt Aenderung", 0, 0, 0, 1, true, {Antwort::Ja}, 1, true, true, 0},
     };
     for (const Fall& f : faelle) {
         fs::remove_all(ordner);
@@ -648,7 +664,9 @@ TEST_F(ProjektBefehle, AenderungenSichernFragtNurBeiGeaendertemProjekt) {
         Schreiben(Datei("proj.IDX"), "");
         fs::remove(Datei("proj.RAM"));
         z().ErkundungsmodusAktiv = f.erkundung;
-        z().ProjektGeaendert = f.geaendert;
+        z().ROMGeaendert = f.rom;
+        z().RAMGeaendert = f.ram;
+        if (f.editorHaeltAenderung) p->anzeige.beimUebernehmen = [this] { z().ROMGeaendert = 1; };
         for (Antwort a : f.antworten) p->dialoge.antworten.push_back(a);
 
         EXPECT_EQ(AenderungenSichern(m()), f.ergebnis) << f.name;
@@ -662,7 +680,9 @@ TEST_F(ProjektBefehle, AenderungenSichernFragtNurBeiGeaendertemProjekt) {
         }
         EXPECT_EQ(fs::exists(Datei("proj.RAM")), f.geschrieben) << f.name;
         EXPECT_EQ(fs::exists(Datei("proj.IDX")), !f.geschrieben) << f.name;
-        EXPECT_EQ(z().ProjektGeaendert, f.geaendertDanach) << f.name;
+        EXPECT_EQ(z().ProjektGeaendert(), f.geaendertDanach) << f.name;
+        EXPECT_EQ(z().ROMGeaendert | z().RAMGeaendert, f.geaendertDanach) << f.name;
+        EXPECT_EQ(p->anzeige.uebernommen, 1) << f.name;
         EXPECT_TRUE(p->dialoge.meldungen.empty()) << f.name;
         EXPECT_EQ(p->dialoge.sanduhrOffen, 0) << f.name;
     }
@@ -684,7 +704,7 @@ TEST_F(ProjektBefehle, BefehleHaltenEinenZeitgesteuertenLaufAn) {
     for (const Fall& f : faelle) {
         p = std::make_unique<Pruefstand>(1);
         z().ErkundungsmodusAktiv = 0;
-        z().ProjektGeaendert = 1;
+        z().ROMGeaendert = 1;
         p->uhr.aktiv = true;
         z().ZyklusLaeuft = 1;
         z().ProgrammLaeuft = 1;

@@ -1,4 +1,4 @@
-#include "romerklaerungen.h"
+#include "romeditor/romerklaerungen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "romfelder.h"
+#include "romeditor/romfelder.h"
 #include "romzustand.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +170,7 @@ TEST(ROMMnemonik, SpeichernGiltDemSegment) {
     auto z = NeuerROMZustand();
     MnemonikSpeichern(*z, 0x10, "MOV A,n");
     EXPECT_EQ(z->Mnemoniks[4], "MOV A,n             ");
-    EXPECT_EQ(z->ProjektGeaendert, 1);
+    EXPECT_EQ(z->ROMGeaendert, 1);
     EXPECT_EQ(z->Mnemoniks[3], "Opcode 03H          ");
 }
 
@@ -203,7 +203,7 @@ TEST(ROMBemerkung, SpeichernSetztMarkierung) {
     EXPECT_EQ(z->MikrocodeBemerkungen[0x3FF].Text, std::string(512, ' '));
     EXPECT_EQ(z->MikrocodeBemerkungen[0x3FF].Markierung, '*');
     EXPECT_EQ(z->MikrocodeBemerkungen[0x3FF].Adresse, 0x3FF);
-    EXPECT_EQ(z->ProjektGeaendert, 1);
+    EXPECT_EQ(z->ROMGeaendert, 1);
 }
 
 TEST(ROMReset, NullenOhneAdresseMnemonikBemerkung) {
@@ -217,14 +217,14 @@ TEST(ROMReset, NullenOhneAdresseMnemonikBemerkung) {
     m.MCN = {"11", "1111"};
     z->Mnemoniks[0x123 / 4] = FesteBreite("MUL", 20);
     BemerkungSpeichern(*z, 0x123, "remark");
-    z->ProjektGeaendert = 0;
+    z->ROMGeaendert = 0;
     MikrocodeResetten(*z, 0x123);
     Mikrocodebefehl null;
     null.Adresse = "123H";
     EXPECT_EQ(m, null);
     EXPECT_EQ(z->Mnemoniks[0x123 / 4], FesteBreite("MUL", 20));
     EXPECT_EQ(z->MikrocodeBemerkungen[0x123].Text.substr(0, 6), "remark");
-    EXPECT_EQ(z->ProjektGeaendert, 1);
+    EXPECT_EQ(z->ROMGeaendert, 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "romtexte.h"
+#include "romeditor/romtexte.h"
 #include "romzustand.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "romverschieben.h"
+#include "romeditor/romverschieben.h"
 #include "romzustand.h"
 #include "zahlen.h"
 
@@ -65,7 +65,7 @@ TEST(ROMVerschieben, DrehtDenBereich) {
                       f.herkunft[i] % 2 == 0 ? '*' : ' ');
         }
         for (int a : {von - 1, std::max(f.s, f.t) + 1}) EXPECT_EQ(Herkunft(*z, a), a);  // outside untouched
-        EXPECT_EQ(z->ProjektGeaendert, 1);
+        EXPECT_EQ(z->ROMGeaendert, 1);
         OrtsfesteTeileUnveraendert(*z);
     }
 }
@@ -84,7 +84,7 @@ TEST(ROMVerschieben, UngueltigeAdressenTunNichts) {
     auto z = MarkierterZustand();
     EXPECT_TRUE(MikrocodeVerschieben(*z, -1, 3).empty());
     EXPECT_TRUE(MikrocodeKopierenNach(*z, 3, 1024).empty());
-    EXPECT_EQ(z->ProjektGeaendert, 0);
+    EXPECT_EQ(z->ROMGeaendert, 0);
     EXPECT_EQ(Herkunft(*z, 3), 3);
 }
 
@@ -95,7 +95,7 @@ TEST(ROMKopieren, UeberschreibtDasZielMitBemerkungUndMarkierung) {
     EXPECT_EQ(Herkunft(*z, 0x11), 0x11);
     EXPECT_EQ(Bemerkungstext(*z, 0x10), "r17");
     EXPECT_EQ(z->MikrocodeBemerkungen[0x10].Markierung, ' ');  // an unstored remark stays unstored
-    EXPECT_EQ(z->ProjektGeaendert, 1);
+    EXPECT_EQ(z->ROMGeaendert, 1);
     OrtsfesteTeileUnveraendert(*z);
 }
 

@@ -37,6 +37,7 @@ public:
     void DisassembleButtonAktivieren() override {}
     void ROMZeileFolgen(int) override {}
     void EditorenVerwerfen() override {}
+    void EditorenAenderungenUebernehmen() override {}
     bool AngezeigterText(Feld feld, std::string& text) const override { return diagramm->AngezeigterText(feld, text); }
 };
 
@@ -50,6 +51,8 @@ public:
         return antwort;
     }
     Antwort FrageJaNeinAbbrechen(const std::string&, const std::string&) override { return Antwort::Abbrechen; }
+    Antwort FrageJaNeinStandardNein(const std::string&, const std::string&) override { return Antwort::Nein; }
+    Antwort WiederholenAbbrechen(Symbol, const std::string&, const std::string&) override { return Antwort::Abbrechen; }
     std::string DateiDialog(const DateiDialogEinstellungen&) override { return std::string(); }
     std::unique_ptr<Sanduhr> SanduhrZeigen() override { return std::make_unique<Sanduhr>(); }
 };

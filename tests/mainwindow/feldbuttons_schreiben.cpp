@@ -40,6 +40,7 @@ public:
     void DisassembleButtonAktivieren() override {}
     void ROMZeileFolgen(int) override {}
     void EditorenVerwerfen() override {}
+    void EditorenAenderungenUebernehmen() override {}
 
     bool Hat(Feld f) const { return felder.count(f) > 0; }
     QString Text(Feld f) const { return Hat(f) ? QString::fromStdString(felder.at(f)) : QStringLiteral("<none>"); }
@@ -322,7 +323,7 @@ private slots:
         // Neither the ROM nor its texts change, and the project is not marked as changed.
         QVERIFY(z.Mikrocode[0] == Mikrocodebefehl());
         QVERIFY(!anzeige.Hat(Feld::MCDR_Speicher) && !anzeige.Hat(Feld::MCDR_Adressrechner));
-        QCOMPARE(z.ProjektGeaendert, 0);
+        QCOMPARE(z.ProjektGeaendert(), 0);
     }
 
     void dependentStateFollowsTheRow() {

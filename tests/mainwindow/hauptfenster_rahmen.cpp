@@ -55,6 +55,16 @@ public:
         fragetexte.push_back(text);
         return Naechste(Antwort::Abbrechen);
     }
+    Antwort FrageJaNeinStandardNein(const std::string& titel, const std::string& text) override {
+        fragen.push_back(titel);
+        fragetexte.push_back(text);
+        return Naechste(Antwort::Nein);
+    }
+    Antwort WiederholenAbbrechen(Symbol, const std::string& titel, const std::string& text) override {
+        fragen.push_back(titel);
+        fragetexte.push_back(text);
+        return Naechste(Antwort::Abbrechen);
+    }
     void Meldung(Symbol, const std::string& titel, const std::string&) override { meldungen.push_back(titel); }
     std::string DateiDialog(const DateiDialogEinstellungen&) override { return dateiname; }
 
@@ -193,7 +203,7 @@ void HauptfensterRahmen::startzustand() {
         const Zustand& z = f.zustand();
         QCOMPARE(f.windowTitle(), QString::fromUtf8(kTitelOhneDatei[sprache]));
         QCOMPARE(z.ErkundungsmodusAktiv, 1);
-        QCOMPARE(z.ProjektGeaendert, 0);
+        QCOMPARE(z.ProjektGeaendert(), 0);
         QCOMPARE(QString::fromStdString(z.Projektpfad), QString::fromLatin1(sprache == 0 ? "Trevolin" : "Trevolyn"));
         QVERIFY2(f.fragen.empty(), "no question at start-up");
         for (const char* name : {"Datei_Sichern", "Datei_Sichern_als", "Druck_RAM", "Druck_MikrocodeROM",
@@ -387,7 +397,7 @@ void HauptfensterRahmen::modusWechsel() {
 
     // Back to exploration mode with unsaved changes: Cancel keeps everything.
     z.Mikrocode[5].ALUFC = "0000001";
-    z.ProjektGeaendert = 1;
+    z.ROMGeaendert = 1;
     f.antworten = {Antwort::Abbrechen};
     f.ErkundungsmodusClick();
     QCOMPARE(f.fragen, std::vector<std::string>{"Saving Microcodesimulator files"});
@@ -422,7 +432,7 @@ void HauptfensterRahmen::moduswechselHaeltLaufAn() {
         Zustand& z = ZurueckgesetztMitEndlosemZyklus(f);
         f.maschine().LoadIncExecZyklusClick();
         QVERIFY(f.TaktgeberAktiv());
-        z.ProjektGeaendert = 1;
+        z.ROMGeaendert = 1;
         f.antworten = {fall.antwort};
         if (fall.zurErkundung) f.ErkundungsmodusClick(); else f.MikrocodesimulationClick();
         QVERIFY(!f.TaktgeberAktiv());
@@ -465,7 +475,7 @@ void HauptfensterRahmen::beenden() {
     Testfenster f(sprache);
     f.Laden();
     if (simulation) f.MikrocodesimulationClick();
-    f.zustand().ProjektGeaendert = geaendert ? 1 : 0;
+    f.zustand().ROMGeaendert = geaendert ? 1 : 0;
     for (int a : antworten) f.antworten.push_back(static_cast<Antwort>(a));
     f.show();
     f.close();
@@ -484,7 +494,7 @@ void HauptfensterRahmen::beenden() {
         QCOMPARE(QString::fromStdString(text), QStringLiteral("Whaaat?! - do you really want to quit?\r\n It was so funny, wasn't it?"));
     }
     // The changes stay unsaved when the user said No.
-    if (geaendert && simulation) QCOMPARE(f.zustand().ProjektGeaendert, 1);
+    if (geaendert && simulation) QCOMPARE(f.zustand().ProjektGeaendert(), 1);
 }
 
 void HauptfensterRahmen::beendenMitSichern() {
@@ -497,13 +507,13 @@ void HauptfensterRahmen::beendenMitSichern() {
     const std::string basis = (ordner.path() + QStringLiteral("/projekt")).toStdString();
     f.zustand().Projektpfad = basis;
     f.zustand().Mnemoniks[3] = FesteBreite("LOAD-INC-EXECUTE", kMnemonikBreite);
-    f.zustand().ProjektGeaendert = 1;
+    f.zustand().ROMGeaendert = 1;
     f.antworten = {Antwort::Ja, Antwort::Nein};
     f.show();
     f.close();
     QCOMPARE(f.fragen, (std::vector<std::string>{"Saving Microcodesimulator files", "Quit Microcodesimulator"}));
     QCOMPARE(f.beendet, 0);
-    QCOMPARE(f.zustand().ProjektGeaendert, 0);
+    QCOMPARE(f.zustand().ProjektGeaendert(), 0);
     for (const char* endung : {".ROM", ".RAM", ".MNE", ".BES"}) {
         QVERIFY2(QFile::exists(QString::fromStdString(basis) + QLatin1String(endung)), endung);
     }
@@ -642,7 +652,7 @@ public:
 void HauptfensterRahmen::editorenBeimMinimieren() {
     Testfenster f(1);
     f.Laden();
-    auto attrappe = std::make_unique<Editorattrappe>(f.zustand());
+    auto attrappe = std::make_unique<Editorattrappe>(f.maschine());
     Editorattrappe* e = attrappe.get();
     f.EditorenSetzen(std::move(attrappe));
     f.show();
@@ -665,7 +675,7 @@ namespace {
 // Records the calls into the editor seam with what the main window showed at that moment.
 class Editorprotokoll : public Editorfenster {
 public:
-    Editorprotokoll(Zustand& z, Mikrocodesimulator& f) : Editorfenster(z), f_(f) {}
+    Editorprotokoll(Maschine& m, Mikrocodesimulator& f) : Editorfenster(m), f_(f) {}
     QStringList log;
     void Laden() override { log << QStringLiteral("Laden ") + QString::fromStdString(OhneEndLeerzeichen(z_.Mnemoniks[7])); }
     void Verwerfen() override { log << QStringLiteral("Verwerfen"); }
@@ -689,7 +699,7 @@ void HauptfensterRahmen::editorenNeuAufgebaut() {
     // tables, so that none shows or writes back what it held before; exploration mode likewise.
     Testfenster f(1);
     f.Laden();
-    auto protokoll = std::make_unique<Editorprotokoll>(f.zustand(), f);
+    auto protokoll = std::make_unique<Editorprotokoll>(f.maschine(), f);
     Editorprotokoll* p = protokoll.get();
     f.EditorenSetzen(std::move(protokoll));
     f.zustand().Mnemoniks[7] = FesteBreite("ALT", kMnemonikBreite);
@@ -705,7 +715,7 @@ void HauptfensterRahmen::sprachwechselReihenfolge() {
     // Loading the window applies the start language (which relabels, and so loads, the editor
     // windows) before it enters exploration mode, which rebuilds them from the initialised tables.
     Testfenster f(1);
-    auto protokoll = std::make_unique<Editorprotokoll>(f.zustand(), f);
+    auto protokoll = std::make_unique<Editorprotokoll>(f.maschine(), f);
     Editorprotokoll* p = protokoll.get();
     f.EditorenSetzen(std::move(protokoll));
     f.zustand().Mnemoniks[7] = FesteBreite("ALT", kMnemonikBreite);

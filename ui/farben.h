@@ -1,5 +1,5 @@
-// The colours of the datapath diagram: window and frame backgrounds and the bus colours of the
-// value fields and lines.
+// The colours of the windows: the diagram's window and frame backgrounds and the bus colours of its
+// value fields and lines, and the plain colours the other windows paint with.
 #pragma once
 
 #include <QColor>

@@ -1,0 +1,56 @@
+// The editor windows behind the seam: the main window installs one `Editoren` and calls it for the
+// three windows. Each window has its own section here and in editoren.cpp, filled in by that window.
+#pragma once
+
+#include "editorfenster.h"
+
+namespace trevolin {
+
+class Editoren : public Editorfenster {
+public:
+    explicit Editoren(Maschine& maschine);
+    ~Editoren() override;
+
+    // For all three windows: each hands the call to its section.
+    void Laden() override;
+    void Verwerfen() override;
+    void Zeigen(Fenster fenster) override;
+    QWidget* Geladen(Fenster fenster) const override;
+
+    // ---------------------------------------------------------------- ROM editor (romeditor/)
+    void MikrocodeROMBeschriftungaendern() override;
+    void ROMZeileFolgen(int mcar) override;
+    void AenderungenUebernehmen() override;
+
+    // ---------------------------------------------------------------- RAM editor (rameditor/)
+    void ExternesRAMBeschriftungaendern() override;
+    void RAMZeileWaehlen(int zeile) override;
+    void DisassemblerZeileWaehlen(int adresse) override;
+    void RAMInhalterneuern(int adresse) override;
+    void RAMZeileZeigen(int zeile) override;
+    void DisassembleButtonAktivieren() override;
+
+    // ---------------------------------------------------------------- machine-instruction table (instructiontable/)
+    void MaschinenCodeBeschriftungaendern() override;
+
+private:
+    // ---------------------------------------------------------------- ROM editor
+    void ROMEditorLaden();
+    void ROMEditorVerwerfen();
+    void ROMEditorZeigen();
+    QWidget* ROMEditor() const;
+
+    // ---------------------------------------------------------------- RAM editor
+    void RAMEditorLaden();
+    void RAMEditorVerwerfen();
+    void RAMEditorZeigen();
+    QWidget* RAMEditor() const;
+
+    // ---------------------------------------------------------------- machine-instruction table
+    void BefehlstabelleLaden();
+    void BefehlstabelleVerwerfen();
+    void BefehlstabelleZeigen();
+    QWidget* Befehlstabelle() const;
+};
+
+}  // namespace trevolin
