@@ -4,7 +4,11 @@
 
 #include "editorfenster.h"
 
+#include <memory>
+
 namespace trevolin {
+
+class MikrocodeROM;
 
 class Editoren : public Editorfenster {
 public:
@@ -39,6 +43,11 @@ private:
     void ROMEditorVerwerfen();
     void ROMEditorZeigen();
     QWidget* ROMEditor() const;
+    // The loaded ROM editor; loads it hidden on first reference.
+    MikrocodeROM& ROMEditorSicher();
+    // A mnemonic edit reaches the windows that show mnemonics (list line, map cell, disassembly).
+    void ROMMnemonikGeaendert(int s);
+    std::unique_ptr<MikrocodeROM> rom_;
 
     // ---------------------------------------------------------------- RAM editor
     void RAMEditorLaden();
