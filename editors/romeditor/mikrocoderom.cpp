@@ -69,7 +69,7 @@ const Feldplatz kBitboxPlaetze[kBitboxen] = {
 
 // The drop-down lists in the order of `Auswahlliste`.
 const Feldplatz kListenPlaetze[kAuswahllisten] = {
-    {840, 2460, 2955, 315}, {3840, 2460, 2625 - 45, 315}, {60, 3060, 3735, 315}, {4140, 3720, 1575, 315},
+    {840, 2460, 2955, 315}, {3840, 2460, 2625, 315}, {60, 3060, 3735, 315}, {4140, 3720, 1575, 315},
     {5730, 3720, 1335, 315},
 };
 
@@ -129,7 +129,7 @@ QLabel* MikrocodeROM::NeuesLabel(const char* name, int links, int oben, int brei
 
 Erklaerungslabel* MikrocodeROM::NeuesErklaerungslabel(const char* name, int links, int oben, int breite, int hoehe) {
     auto* l = new Erklaerungslabel(name, this);
-    l->setFont(Schrift("Arial", 8, true));
+    l->setFont(Schrift("Arial", 8));
     Platzieren(l, links, oben, breite, hoehe);
     connect(l, &Erklaerungslabel::Geklickt, this, &MikrocodeROM::ErklaerungZeigen);
     return l;
@@ -217,7 +217,8 @@ void MikrocodeROM::Aufbauen() {
     Platzieren(bemerkungen_, 30, 4530, 2775, 1905);
     connect(bemerkungen_, &QPlainTextEdit::textChanged, this, &MikrocodeROM::BemerkungenGeaendert);
 
-    NeuesLabel("OpCodeOverviewLabel", 2910, 4260, 1695, 255)->setFont(Schrift("Arial", 8, true));
+    // The caption is longer than the map is wide; nothing stands beside it.
+    NeuesLabel("OpCodeOverviewLabel", 2910, 4260, 4155, 255);
     karte_ = new OpcodeKarte(z_, this);
     karte_->setObjectName(QStringLiteral("OpcodeOverview"));
     Platzieren(karte_, 2910, 4530, 1695, 1695);
@@ -280,11 +281,42 @@ void MikrocodeROM::MikrocodeROMBeschriftungaendern() {
         const QString text = QString::fromStdString(b.text);
         if (auto* l = qobject_cast<QLabel*>(w)) {
             l->setText(text);
+            Einpassen(l);
         } else if (auto* k = qobject_cast<QPushButton*>(w)) {
             k->setText(text);
         }
     }
-    resetten_->setText(QString::fromStdString(ResettenText(s, aktuelleAdresse_)));
+    ResettenBeschriften(s, aktuelleAdresse_);
+}
+
+void MikrocodeROM::ResettenBeschriften(int sprache, int a) {
+    // The tall button carries its caption on as many lines as it needs, broken at blanks.
+    const QString text = QString::fromStdString(ResettenText(sprache, a));
+    const QFontMetrics fm(resetten_->font());
+    const int breite = resetten_->width() - 2 * fm.horizontalAdvance(QLatin1Char('x'));
+    QStringList zeilen;
+    for (const QString& wort : text.split(QLatin1Char(' '))) {
+        const QString probe = zeilen.isEmpty() ? wort : zeilen.last() + QLatin1Char(' ') + wort;
+        QString ohneMarke = probe;
+        ohneMarke.remove(QLatin1Char('&'));
+        if (zeilen.isEmpty() || fm.horizontalAdvance(ohneMarke) > breite) {
+            zeilen.append(wort);
+        } else {
+            zeilen.last() = probe;
+        }
+    }
+    resetten_->setText(zeilen.join(QLatin1Char('\n')));
+}
+
+// A caption a little too wide for its label (the font's widths differ from the screens the layout
+// was made for) is set a little smaller rather than cut.
+void MikrocodeROM::Einpassen(QLabel* l) {
+    QFont f = Schrift("Arial", 8);
+    for (double punkte = 8; punkte > 5.5; punkte -= 0.5) {
+        f.setPointSizeF(punkte);
+        if (QFontMetrics(f).horizontalAdvance(l->text()) <= l->width() - 2) break;
+    }
+    l->setFont(f);
 }
 
 // ---------------------------------------------------------------- loading a line
@@ -312,11 +344,12 @@ void MikrocodeROM::FelderFuellen(int a) {
     }
     mnemonic_->setEnabled(a % 4 == 0);
     bemerkungSpeichern_->setEnabled(false);
-    if (z_.Sprache == 0 || z_.Sprache == 1) resetten_->setText(QString::fromStdString(ResettenText(z_.Sprache, a)));
+    if (z_.Sprache == 0 || z_.Sprache == 1) ResettenBeschriften(z_.Sprache, a);
     {
         const QSignalBlocker sperre(mnemonic_);
         const QString mnemonik = QString::fromStdString(FesteBreite(z_.Mnemoniks[static_cast<std::size_t>(a / 4)], kMnemonikBreite));
         if (mnemonic_->text() != mnemonik) mnemonic_->setText(mnemonik);
+        mnemonic_->setCursorPosition(0);  // the start of the mnemonic in view
     }
     {
         const QSignalBlocker sperre(bemerkungen_);

@@ -66,6 +66,8 @@ private:
     void Platzieren(QWidget* w, int links, int oben, int breite, int hoehe);
     void FelderFuellen(int a);
     void ListeZeigen(Auswahlliste liste, const Mikrocodebefehl& m);
+    void ResettenBeschriften(int sprache, int a);
+    static void Einpassen(QLabel* l);
 
     // Choosing a line in the table, the segment list or the map (mikrocoderom.cpp).
     void TabelleGewaehlt(int a);
