@@ -39,8 +39,12 @@ public:
     // Stores an unstored edit of the remark box into the remark of its own address.
     void AenderungenUebernehmen();
 
-    // Shows ROM line `a` in the fields (no edit); an unstored remark edit is stored first.
+    // Shows ROM line `a` in the fields (no edit); an unstored remark edit is stored first. The
+    // current address stays: callers set it.
     void MikrocodeLaden(int a);
+    // The user chose line `a` (in the table, the segment list or the map): it becomes the current
+    // address, the three views mark it, and it is loaded.
+    void AdresseWaehlen(int a);
 
     int AktuelleAdresse() const { return aktuelleAdresse_; }
     int Fensterhoehenstufe() const { return fensterhoehenstufe_; }
@@ -72,7 +76,6 @@ private:
     // Choosing a line in the table, the segment list or the map (mikrocoderom.cpp).
     void TabelleGewaehlt(int a);
     void SegmentGewaehlt(int s);
-    void AdresseWaehlen(int a);
 
     // Edits (mikrocoderom_bearbeiten.cpp).
     void MikrocodezeileErneuern(int a);
