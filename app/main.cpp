@@ -5,9 +5,12 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // A save beyond the file-size limit is reported as a failed save instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -1,4 +1,5 @@
-// Save then Open of a project that stores all 1024 remarks, in a temporary folder.
+// Save then Open of a project that stores all 1024 remarks, in a folder of the build tree: saves are
+// durable (fsync), and a RAM disk such as a tmpfs /tmp would flush nothing.
 #include "core_stille_anzeige.h"
 #include "maschine.h"
 #include "projektbefehle.h"
@@ -39,7 +40,7 @@ void BM_ProjektSpeichernOeffnen(benchmark::State& state) {
     namespace fs = std::filesystem;
     std::random_device zufall;
     const fs::path ordner =
-        fs::temp_directory_path() / ("trevolin-bench-" + std::to_string(zufall()) + std::to_string(zufall()));
+        fs::path(TREVOLIN_BENCH_ORDNER) / ("trevolin-bench-" + std::to_string(zufall()) + std::to_string(zufall()));
     fs::create_directories(ordner);
 
     auto z = std::make_unique<Zustand>();

@@ -125,20 +125,20 @@ bool ZielPruefen(Eintrag& e, Dateifehler& fehler) {
 
 // Writes the new bytes to a fresh temporary file and flushes it to the disk.
 bool TempSchreiben(Eintrag& e, int& nummer) {
+    // Only a file this call created becomes `temp` (and is removed on failure).
     int fd = -1;
     for (int versuch = 0; versuch < 64 && fd < 0; ++versuch) {
         if ((nummer = Eingriff(Dateischritt::Anlegen)) != 0) return false;
-        e.temp = KurzerName(e.ordner);
-        fd = ::open(e.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
+        const std::string name = KurzerName(e.ordner);
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) e.temp = name;
+        else if (errno != EEXIST) {
             nummer = errno;
-            e.temp.clear();
             return false;
         }
     }
     if (fd < 0) {
         nummer = EEXIST;
-        e.temp.clear();
         return false;
     }
     if (e.vorhanden) (void)::fchmod(fd, e.modus);
@@ -158,34 +158,33 @@ bool TempSchreiben(Eintrag& e, int& nummer) {
 }
 
 // Keeps the old file under a name of its own: a second link where the file system allows it (the
-// target never disappears), else the file itself moved there.
+// target never disappears), else the file itself moved there. With `verschieben` it is always moved
+// (a marker that the save removes).
 bool Beiseitelegen(const std::string& pfad, std::string& beiseite, bool verschieben, int& nummer) {
     for (int versuch = 0; versuch < 64; ++versuch) {
-        if ((nummer = Eingriff(verschieben ? Dateischritt::Entfernen : Dateischritt::Beiseitelegen)) != 0) return false;
         beiseite = KurzerName(Ordner(pfad));
-        if (!verschieben && ::link(pfad.c_str(), beiseite.c_str()) == 0) return true;
-        if (!verschieben && errno == EEXIST) continue;
-        if (!verschieben && errno != EPERM && errno != EMLINK && errno != ENOTSUP && errno != EOPNOTSUPP &&
-            errno != ENOSYS) {
-            nummer = errno;
-            beiseite.clear();
-            return false;
+        if (!verschieben) {
+            nummer = Eingriff(Dateischritt::Beiseitelegen);
+            if (nummer == 0 && ::link(pfad.c_str(), beiseite.c_str()) == 0) return true;
+            if (nummer == 0) nummer = errno;
+            if (nummer == EEXIST) continue;
+            // Without hard links (or not allowed to make one) the file itself is moved.
+            if (nummer != EPERM && nummer != EMLINK && nummer != ENOTSUP && nummer != EOPNOTSUPP && nummer != ENOSYS) break;
         }
-        // Moving: no file may stand at the new name (a rename would replace it).
+        // A rename would replace a file standing at the new name.
         struct stat st {};
         if (::lstat(beiseite.c_str(), &st) == 0) continue;
-        if (::rename(pfad.c_str(), beiseite.c_str()) == 0) return true;
-        nummer = errno;
-        beiseite.clear();
-        return false;
+        nummer = Eingriff(Dateischritt::Verschieben);
+        if (nummer == 0 && ::rename(pfad.c_str(), beiseite.c_str()) == 0) return true;
+        if (nummer == 0) nummer = errno;
+        break;
     }
-    nummer = EEXIST;
+    if (nummer == 0) nummer = EEXIST;
     beiseite.clear();
     return false;
 }
 
-int OrdnerSichern(const std::string& ordner) {
-    if (const int n = Eingriff(Dateischritt::OrdnerSichern)) return n;
+int OrdnerFlush(const std::string& ordner) {
     const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     int nummer = ::fsync(fd) == 0 ? 0 : errno;
@@ -193,6 +192,11 @@ int OrdnerSichern(const std::string& ordner) {
     // A file system that cannot flush a folder has nothing more to flush.
     if (nummer == EINVAL || nummer == ENOTSUP || nummer == EOPNOTSUPP) nummer = 0;
     return nummer;
+}
+
+int OrdnerSichern(const std::string& ordner) {
+    if (const int n = Eingriff(Dateischritt::OrdnerSichern)) return n;
+    return OrdnerFlush(ordner);
 }
 
 // Puts back every old file and removes every new one; what cannot be put back keeps its aside copy.
@@ -212,7 +216,7 @@ void Zurueckrollen(std::vector<Eintrag>& eintraege, std::vector<Entfernt>& entfe
             (void)::unlink(e.ziel.c_str());
         }
     }
-    for (const std::string& o : ordner) (void)OrdnerSichern(o);
+    for (const std::string& o : ordner) (void)OrdnerFlush(o);
 }
 
 }  // namespace

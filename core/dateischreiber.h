@@ -47,8 +47,10 @@ bool DateiLesen(const std::string& pfad, std::size_t hoechstens, std::string& by
 // Deletes a file if it exists; a file that does not exist is no failure.
 bool DateiLoeschen(const std::string& pfad, Dateifehler& fehler);
 
-// The steps of the writer and reader at which a test can make the system call fail.
-enum class Dateischritt { Anlegen, Schreiben, Sichern, Beiseitelegen, Ersetzen, Entfernen, OrdnerSichern };
+// The system calls of the writer at which a test can make it fail: creating, writing and flushing a
+// temporary file; the second link to an old file, or moving the old file (or a marker) aside; the
+// rename of a new file onto its target; flushing a folder.
+enum class Dateischritt { Anlegen, Schreiben, Sichern, Beiseitelegen, Verschieben, Ersetzen, OrdnerSichern };
 
 // A test seam: `fehler` is asked before each such call and answers 0 (let it run) or the error
 // number the call fails with; `geleseneBytes` counts what DateiLesen read.

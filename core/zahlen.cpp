@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace trevolin {
 
@@ -18,6 +20,62 @@ std::string Getrimmt(const std::string& text) {
     if (a == std::string::npos) return std::string();
     std::string::size_type b = text.find_last_not_of(' ');
     return text.substr(a, b - a + 1);
+}
+
+// A whole number of any size, 32 bits per element, least significant first, no leading zero elements.
+using Ganzzahl = std::vector<std::uint32_t>;
+
+void MalPlus(Ganzzahl& z, std::uint32_t faktor, std::uint32_t summand) {
+    std::uint64_t uebertrag = summand;
+    for (std::uint32_t& teil : z) {
+        const std::uint64_t c = static_cast<std::uint64_t>(teil) * faktor + uebertrag;
+        teil = static_cast<std::uint32_t>(c);
+        uebertrag = c >> 32;
+    }
+    if (uebertrag != 0) z.push_back(static_cast<std::uint32_t>(uebertrag));
+}
+
+bool Kleiner(const Ganzzahl& a, const Ganzzahl& b) {
+    if (a.size() != b.size()) return a.size() < b.size();
+    for (std::size_t i = a.size(); i-- > 0;) {
+        if (a[i] != b[i]) return a[i] < b[i];
+    }
+    return false;
+}
+
+// a - b for a >= b.
+Ganzzahl Minus(const Ganzzahl& a, const Ganzzahl& b) {
+    Ganzzahl d(a.size());
+    std::int64_t borgen = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        std::int64_t c = static_cast<std::int64_t>(a[i]) - borgen - (i < b.size() ? static_cast<std::int64_t>(b[i]) : 0);
+        borgen = c < 0 ? 1 : 0;
+        if (c < 0) c += std::int64_t{1} << 32;
+        d[i] = static_cast<std::uint32_t>(c);
+    }
+    while (!d.empty() && d.back() == 0) d.pop_back();
+    return d;
+}
+
+// The nearest double (a tie to the even neighbour), infinity beyond the range of double.
+double NaechsterWert(const Ganzzahl& z) {
+    if (z.empty()) return 0.0;
+    int bits = static_cast<int>(z.size()) * 32;
+    for (std::uint32_t oben = z.back(); (oben & 0x80000000u) == 0; oben <<= 1) --bits;
+    // The top 64 bits; every lower bit that is set counts in the lowest of them (sticky), so that the
+    // one rounding of the conversion to double decides as the full number would.
+    std::uint64_t kopf = 0;
+    bool rest = false;
+    for (int k = bits - 1; k >= 0; --k) {
+        const bool bit = (z[static_cast<std::size_t>(k / 32)] >> (k % 32)) & 1u;
+        if (k >= bits - 64) kopf = (kopf << 1) | (bit ? 1u : 0u);
+        else if (bit) {
+            rest = true;
+            break;
+        }
+    }
+    if (rest) kopf |= 1;
+    return std::ldexp(static_cast<double>(kopf), bits > 64 ? bits - 64 : 0);
 }
 
 }  // namespace
@@ -118,12 +176,30 @@ double SystemzahlInZahlMitVorzeichen(const std::string& text, int basis) {
     const std::string t = Getrimmt(text);
     if (t.empty()) return 0.0;
     basis = GueltigeBasis(basis);
-    double v = 0;
-    for (char c : t) v = v * basis + ZeichenInZiffer(c);
-    if (ZeichenInZiffer(t[0]) >= basis / 2) {
-        v -= Potenz(basis, static_cast<int>(t.size() > INT_MAX ? INT_MAX : t.size()));
+    const bool negativ = ZeichenInZiffer(t[0]) >= basis / 2;
+    // The digits' value and the subtraction exactly, then one rounding. Up to a power of 2^56 (the
+    // registers' texts) 64 bits hold both, even with digits beyond the base.
+    std::int64_t potenz64 = 1;
+    std::size_t stellen = 0;
+    for (; stellen < t.size() && potenz64 <= (std::int64_t{1} << 56) / basis; ++stellen) potenz64 *= basis;
+    if (stellen == t.size()) {
+        std::int64_t v = 0;
+        for (char c : t) v = v * basis + ZeichenInZiffer(c);
+        return static_cast<double>(negativ ? v - potenz64 : v);
     }
-    return std::isfinite(v) ? v : 0.0;
+    const auto b = static_cast<std::uint32_t>(basis);
+    Ganzzahl v;
+    for (char c : t) MalPlus(v, b, static_cast<std::uint32_t>(ZeichenInZiffer(c)));
+    double ergebnis = 0.0;
+    if (negativ) {
+        Ganzzahl potenz{1};
+        for (std::size_t i = 0; i < t.size(); ++i) MalPlus(potenz, b, 0);
+        // A digit beyond the base can make the digits' value exceed the power.
+        ergebnis = Kleiner(v, potenz) ? -NaechsterWert(Minus(potenz, v)) : NaechsterWert(Minus(v, potenz));
+    } else {
+        ergebnis = NaechsterWert(v);
+    }
+    return std::isfinite(ergebnis) ? ergebnis : 0.0;
 }
 
 double Potenz(double basis, int exponent) {

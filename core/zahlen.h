@@ -24,8 +24,9 @@ std::string ZahlInSystemzahlMitVorzeichen(double wert, int basis, int breite);
 int SystemzahlInZahl(const std::string& text, int basis);
 
 // Digits to a signed value: a first digit of at least basis \ 2 makes the text negative in radix
-// complement of its own length ("FF" gives -1, "0FF" 255). Blanks at both ends are ignored; an empty
-// text, and a text too long for a finite result, gives 0.
+// complement of its own length ("FF" gives -1, "0FF" 255). Computed exactly and rounded once to the
+// nearest double, so that every result below 2^53 in size is exact (the 64-bit MDR needs this).
+// Blanks at both ends are ignored; an empty text, and a result beyond the range of double, gives 0.
 double SystemzahlInZahlMitVorzeichen(const std::string& text, int basis);
 
 // basis raised to exponent; exact whenever the power is representable.

@@ -1,5 +1,6 @@
 #include "editoren.h"
 
+#include "instructiontable/maschinensprachebefehle.h"
 #include "romeditor/mikrocoderom.h"
 
 #include <QWidget>
@@ -75,9 +76,10 @@ void Editoren::AenderungenUebernehmen() {
 }
 
 void Editoren::ROMMnemonikGeaendert(int s) {
-    // The two other windows take the edit through their slot `MnemonikGeaendert(int)`, if loaded.
-    for (Fenster f : {Fenster::Maschinensprachebefehle, Fenster::ExternesRAM}) {
-        if (QWidget* w = Geladen(f)) QMetaObject::invokeMethod(w, "MnemonikGeaendert", Qt::DirectConnection, Q_ARG(int, s));
+    BefehlstabelleMnemonikGeaendert(s);
+    // The RAM editor takes the edit through its slot `MnemonikGeaendert(int)`, if loaded.
+    if (QWidget* w = Geladen(Fenster::ExternesRAM)) {
+        QMetaObject::invokeMethod(w, "MnemonikGeaendert", Qt::DirectConnection, Q_ARG(int, s));
     }
 }
 
@@ -97,11 +99,34 @@ void Editoren::DisassembleButtonAktivieren() {}
 
 // ==================================================================== machine-instruction table (instructiontable/)
 
-void Editoren::BefehlstabelleLaden() {}
-void Editoren::BefehlstabelleVerwerfen() {}
-void Editoren::BefehlstabelleZeigen() {}
-QWidget* Editoren::Befehlstabelle() const { return nullptr; }
+Maschinensprachebefehle& Editoren::BefehlstabelleHolen() {
+    if (!befehlstabelle_) befehlstabelle_ = std::make_unique<Maschinensprachebefehle>(m_);
+    return *befehlstabelle_;
+}
 
-void Editoren::MaschinenCodeBeschriftungaendern() {}
+void Editoren::BefehlstabelleLaden() { BefehlstabelleHolen(); }
+void Editoren::BefehlstabelleVerwerfen() { befehlstabelle_.reset(); }
+
+void Editoren::BefehlstabelleZeigen() {
+    // Modeless, in the normal state, also out of the minimised one.
+    Maschinensprachebefehle& f = BefehlstabelleHolen();
+    f.showNormal();
+    f.raise();
+    f.activateWindow();
+}
+
+QWidget* Editoren::Befehlstabelle() const { return befehlstabelle_.get(); }
+
+void Editoren::MaschinenCodeBeschriftungaendern() {
+    // A first load relabels by itself.
+    if (befehlstabelle_)
+        befehlstabelle_->MaschinenCodeBeschriftungaendern();
+    else
+        BefehlstabelleHolen();
+}
+
+void Editoren::BefehlstabelleMnemonikGeaendert(int s) {
+    if (befehlstabelle_) befehlstabelle_->MnemonikGeaendert(s);
+}
 
 }  // namespace trevolin

@@ -8,6 +8,7 @@
 
 namespace trevolin {
 
+class Maschinensprachebefehle;
 class MikrocodeROM;
 
 class Editoren : public Editorfenster {
@@ -36,6 +37,9 @@ public:
 
     // ---------------------------------------------------------------- machine-instruction table (instructiontable/)
     void MaschinenCodeBeschriftungaendern() override;
+    // A mnemonic was edited (the ROM editor's signal MnemonikGeaendert): the loaded table's line
+    // and map cell follow; a table loaded later reads the mnemonics anew.
+    void BefehlstabelleMnemonikGeaendert(int s);
 
 private:
     // ---------------------------------------------------------------- ROM editor
@@ -60,6 +64,8 @@ private:
     void BefehlstabelleVerwerfen();
     void BefehlstabelleZeigen();
     QWidget* Befehlstabelle() const;
+    Maschinensprachebefehle& BefehlstabelleHolen();  // loads it hidden when it is not loaded
+    std::unique_ptr<Maschinensprachebefehle> befehlstabelle_;
 };
 
 }  // namespace trevolin

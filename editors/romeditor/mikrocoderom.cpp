@@ -219,10 +219,10 @@ void MikrocodeROM::Aufbauen() {
 
     // The caption is longer than the map is wide; nothing stands beside it.
     NeuesLabel("OpCodeOverviewLabel", 2910, 4260, 4155, 255);
-    karte_ = new OpcodeKarte(z_, this);
+    karte_ = new OpcodeUebersicht(z_, this);
     karte_->setObjectName(QStringLiteral("OpcodeOverview"));
     Platzieren(karte_, 2910, 4530, 1695, 1695);
-    connect(karte_, &OpcodeKarte::SegmentGedrueckt, this, &MikrocodeROM::SegmentGewaehlt);
+    connect(karte_, &OpcodeUebersicht::SegmentGedrueckt, this, &MikrocodeROM::SegmentGewaehlt);
 
     segmentliste_ = new Zeilenliste(this);
     segmentliste_->setObjectName(QStringLiteral("OpCodeTabelle"));
@@ -231,8 +231,8 @@ void MikrocodeROM::Aufbauen() {
     connect(segmentliste_, &Zeilenliste::Gewaehlt, this, [this](int s, Qt::KeyboardModifiers) { SegmentGewaehlt(s); });
 
     const struct { const char* name; int links; QColor farbe; } legende[] = {
-        {"BelegtesLabel", 2910, Rgb(255, 0, 0)}, {"FreiesLabel", 4305, Rgb(0, 255, 0)},
-        {"AusgewaehltesLabel", 5700, Rgb(255, 255, 0)}};
+        {"BelegtesLabel", 2910, KartenFarbe(Zellenfarbe::Belegt)}, {"FreiesLabel", 4305, KartenFarbe(Zellenfarbe::Frei)},
+        {"AusgewaehltesLabel", 5700, KartenFarbe(Zellenfarbe::Markiert)}};
     for (const auto& e : legende) {
         QLabel* l = NeuesLabel(e.name, e.links, 6210, 1365, 225);
         l->setAlignment(Qt::AlignCenter);

@@ -10,7 +10,7 @@
 #include "bitboxfeld.h"
 #include "maschine.h"
 #include "romfelder.h"
-#include "romkarte.h"
+#include "opcodeuebersicht/opcodeuebersicht.h"
 #include "romtabelle.h"
 
 #include <QWidget>
@@ -106,7 +106,7 @@ private:
     Zeilenmodell* segmentmodell_ = nullptr;
     Zeilenliste* tabelle_ = nullptr;
     Zeilenliste* segmentliste_ = nullptr;
-    OpcodeKarte* karte_ = nullptr;
+    OpcodeUebersicht* karte_ = nullptr;
     QLineEdit* mcadr_ = nullptr;
     QLineEdit* mnemonic_ = nullptr;
     QPlainTextEdit* bemerkungen_ = nullptr;

@@ -5,6 +5,7 @@
 #include "projektdateien.h"
 #include "schreibschutz.h"
 #include "stoerung.h"
+#include "testdateien.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::Pruefstand;
 
-std::string Inhalt(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void Schreiben(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f << bytes;
-}
+using test::Inhalt;
+using test::Schreiben;
 
 std::string Zahl16(int wert) {
     return std::string{static_cast<char>(wert & 0xFF), static_cast<char>((wert >> 8) & 0xFF)};
@@ -44,11 +38,7 @@ public:
     fs::path ordner;
     std::unique_ptr<Pruefstand> p = std::make_unique<Pruefstand>(1);
 
-    void SetUp() override {
-        std::random_device zufall;
-        ordner = fs::temp_directory_path() / ("trevolin-befehle-" + std::to_string(zufall()) + std::to_string(zufall()));
-        fs::create_directories(ordner);
-    }
+    void SetUp() override { ordner = test::NeuerTestordner("trevolin-befehle-"); }
     void TearDown() override {
         std::error_code ec;
         fs::remove_all(ordner, ec);
@@ -445,7 +435,7 @@ TEST_F(ProjektBefehle, UmwandlungDieNichtSchreibenKannBehaeltDieMarke) {
     p = std::make_unique<Pruefstand>(1);
     p->dialoge.dateien.push_back(Basis("alt2") + ".ROM");
     {
-        test::Stoerung marke(Dateischritt::Entfernen, 1, EPERM);
+        test::Stoerung marke(Dateischritt::Verschieben, 1, EPERM);  // the marker
         DateiOeffnen(m());
         EXPECT_EQ(marke.aufrufe, 1);
     }
@@ -557,6 +547,12 @@ TEST_F(ProjektBefehle, SchreibfehlerWirdGemeldetUndDasProjektBleibtGeaendert) {
              DateiSichernAls(t.m());
              return -1;
          }, "neu.ROM", -1},
+        {"Speichern eines Editors", [](ProjektBefehle& t) {
+             Dateifehler fehler;
+             EXPECT_FALSE(DateigruppeSchreiben(t.Basis(), t.z(), Dateigruppe::ROMEditor, fehler));
+             SpeicherfehlerZeigen(t.m(), fehler);  // the same box as Save
+             return -1;
+         }, "proj.ROM", -1},
     };
     for (const Fall& f : faelle) {
         fs::remove_all(ordner);

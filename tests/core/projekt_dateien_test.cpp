@@ -4,6 +4,7 @@
 #include "zustand.h"
 
 #include "schreibschutz.h"
+#include "testdateien.h"
 
 #include <gtest/gtest.h>
 
@@ -328,11 +329,7 @@ class ProjektDateien : public ::testing::Test {
 protected:
     fs::path ordner;
 
-    void SetUp() override {
-        std::random_device zufall;
-        ordner = fs::temp_directory_path() / ("trevolin-dateien-" + std::to_string(zufall()) + std::to_string(zufall()));
-        fs::create_directories(ordner);
-    }
+    void SetUp() override { ordner = test::NeuerTestordner("trevolin-dateien-"); }
     void TearDown() override {
         std::error_code ec;
         fs::permissions(ordner, fs::perms::owner_all, ec);
@@ -340,14 +337,8 @@ protected:
     }
     std::string Basis(const std::string& name = "proj") const { return (ordner / name).string(); }
 
-    static std::string Inhalt(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
-    static void Schreiben(const fs::path& p, const std::string& bytes) {
-        std::ofstream f(p, std::ios::binary | std::ios::trunc);
-        f << bytes;
-    }
+    static std::string Inhalt(const fs::path& p) { return test::Inhalt(p); }
+    static void Schreiben(const fs::path& p, const std::string& bytes) { test::Schreiben(p, bytes); }
     std::vector<std::string> Eintraege() const {
         std::vector<std::string> namen;
         for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
@@ -393,6 +384,38 @@ TEST_F(ProjektDateien, KuerzereDateiErsetztLaengere) {
     ASSERT_TRUE(BESDateiSchreiben(Basis(), bes, f));
     EXPECT_EQ(fs::file_size(ordner / "proj.BES"), 2 * 515u);
     EXPECT_EQ(Eintraege(), std::vector<std::string>{"proj.BES"});  // no temporary file left
+}
+
+TEST_F(ProjektDateien, JedeDateigruppeSchreibtNurIhreDateien) {
+    struct Fall {
+        Dateigruppe gruppe;
+        std::vector<std::string> neu;  // the files that hold the new project afterwards
+    };
+    const Fall faelle[] = {
+        {Dateigruppe::Projekt, {"proj.BES", "proj.MNE", "proj.RAM", "proj.ROM"}},
+        {Dateigruppe::ROMEditor, {"proj.BES", "proj.MNE", "proj.ROM"}},
+        {Dateigruppe::RAMEditor, {"proj.RAM"}},
+    };
+    auto z = std::make_unique<Zustand>();
+    const Projektabbild p = NeuesProjekt();
+    z->Mikrocode = p.Mikrocode;
+    z->Mnemoniks = p.Mnemoniks;
+    z->MikrocodeBemerkungen = p.Bemerkungen;
+    z->RAMSpeicher = p.RAMSpeicher;
+    z->ROMGeaendert = 1;
+    z->RAMGeaendert = 1;
+    for (const Fall& f : faelle) {
+        for (const char* e : {"proj.BES", "proj.MNE", "proj.RAM", "proj.ROM"}) Schreiben(ordner / e, "alt");
+        Dateifehler fehler;
+        ASSERT_TRUE(DateigruppeSchreiben(Basis(), *z, f.gruppe, fehler)) << fehler.grund.en;
+        for (const char* e : {"proj.BES", "proj.MNE", "proj.RAM", "proj.ROM"}) {
+            const bool neu = std::find(f.neu.begin(), f.neu.end(), e) != f.neu.end();
+            EXPECT_EQ(Inhalt(ordner / e) != "alt", neu) << e;
+        }
+        EXPECT_EQ(Eintraege().size(), 4u);
+        EXPECT_EQ(z->ROMGeaendert, 1);  // the flags are the caller's
+        EXPECT_EQ(z->RAMGeaendert, 1);
+    }
 }
 
 TEST_F(ProjektDateien, EndungenInKleinbuchstabenWerdenGefundenUndWiederverwendet) {
@@ -455,6 +478,7 @@ TEST_F(ProjektDateien, SchreibenInSchreibgeschuetztenOrdnerScheitert) {
     EXPECT_FALSE(ProjektSchreiben(Basis(), NeuesProjekt(), f));
     EXPECT_EQ(f.datei, Basis() + ".BES");
     EXPECT_EQ(f.grund.en, "Access denied.");
+    EXPECT_TRUE(f.zugriffVerweigert);
     EXPECT_EQ(Inhalt(ordner / "proj.BES"), "alt");
 }
 

@@ -95,7 +95,26 @@ TEST(Zahlen, SystemzahlInZahlMitVorzeichen) {
         {"", 16, 0},
         {"5", 10, -5},
         {"7FFFFFFF", 16, 2147483647.0},
-        {std::string(400, 'F'), 16, 0},   // 16^400 is not finite: the result counts as zero
+        // Exact up to 2^53 in size, whatever the text's length: the value and the subtraction are
+        // whole-number arithmetic, rounded once.
+        {"FFFFFFFFFFFFFF", 16, -1},
+        {std::string(64, '1'), 2, -1},
+        {std::string(16, '9'), 10, -1},
+        {"FFFFFFFFFFFFFFFE", 16, -2},
+        {"FFE0000000000001", 16, -9007199254740991.0},  // -(2^53 - 1)
+        {"001FFFFFFFFFFFFF", 16, 9007199254740991.0},   // 2^53 - 1
+        {std::string(400, 'F'), 16, -1},
+        {"G", 16, 0},  // a digit beyond the base: its value is 16, the power too
+        {"G" + std::string(15, '0'), 16, 0},
+        // Beyond 2^53 the nearest double, a tie to the even neighbour.
+        {"0020000000000001", 16, 9007199254740992.0},   // 2^53 + 1 -> 2^53
+        {"0020000000000003", 16, 9007199254740996.0},   // 2^53 + 3 -> 2^53 + 4
+        {"FFDFFFFFFFFFFFFF", 16, -9007199254740992.0},  // -(2^53 + 1)
+        {"7FFFFFFFFFFFFFFF", 16, 9223372036854775808.0},
+        {"8000000000000000", 16, -9223372036854775808.0},
+        {"010000000000000800", 16, 18446744073709551616.0},  // 2^64 + 2^11, a tie -> 2^64
+        {"010000000000000801", 16, 18446744073709555712.0},  // one more -> 2^64 + 2^12
+        {"0" + std::string(400, 'F'), 16, 0},  // about 16^400, beyond double: counts as zero
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(SystemzahlInZahlMitVorzeichen(f.text, f.basis), f.wert) << '"' << f.text << '"';

@@ -29,13 +29,12 @@ private slots:
         f.Laden();
         f.show();
         QCOMPARE(&f.editoren(), sitz);
-        // Sections not yet filled show no window and load none; the ROM editor is loaded by the
-        // start-up relabel and shown by its menu entry.
+        // The sections not filled yet: their editor commands show no window, and none is loaded.
         const int vorher = SichtbareFenster();
-        for (const char* name : {"RAM_Editor_Menu", "Maschinenbefehl_Menu"}) f.Aktion(QLatin1String(name))->trigger();
-        for (auto fenster : {Editorfenster::Fenster::ExternesRAM, Editorfenster::Fenster::Maschinensprachebefehle}) {
-            if (!f.editoren().Geladen(fenster)) QCOMPARE(SichtbareFenster(), vorher);
-        }
+        f.Aktion(QStringLiteral("RAM_Editor_Menu"))->trigger();
+        QCOMPARE(SichtbareFenster(), vorher);
+        QVERIFY(!f.editoren().Geladen(Editorfenster::Fenster::ExternesRAM));
+        // The ROM editor is loaded, hidden, by the start-up relabel and shown by its menu entry.
         QWidget* rom = f.editoren().Geladen(Editorfenster::Fenster::MikrocodeROM);
         QVERIFY(rom);
         QVERIFY(!rom->isVisible());

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -174,6 +175,9 @@ private slots:
     void dateifilter();
     void hilfemenue();
     void dateidialogMitHilfeknopf();
+    void editorAenderungZaehltVorDerFrage();
+    void frageMitStandardNein();
+    void wiederholenOderAbbrechen();
 };
 
 void HauptfensterRahmen::startsprache_data() {
@@ -811,6 +815,87 @@ void HauptfensterRahmen::dateidialogMitHilfeknopf() {
     QVERIFY(gesehen);
     QCOMPARE(hilfe.anfragen.size(), std::size_t{1});
     QVERIFY(hilfe.anfragen[0] == Anfrage(0, "trevolin.hlp", 5, kHilfeKontext));
+}
+
+namespace {
+
+// An editor that still holds an unstored edit and stores it when asked.
+class HaltendesEditorfenster : public Editorfenster {
+public:
+    using Editorfenster::Editorfenster;
+    int uebernommen = 0;
+    void AenderungenUebernehmen() override {
+        ++uebernommen;
+        z_.ROMGeaendert = 1;
+    }
+};
+
+// Runs `pruefen` on the message box that opens next, once it is shown.
+template <typename F>
+void BeimNaechstenKasten(QObject* kontext, bool& gesehen, F pruefen) {
+    QTimer::singleShot(0, kontext, [&gesehen, pruefen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        gesehen = true;
+        pruefen(box);
+    });
+}
+
+}  // namespace
+
+void HauptfensterRahmen::editorAenderungZaehltVorDerFrage() {
+    // The flags are clear, but the editor stores its edit first: the question asks.
+    Testfenster f(1);
+    f.Laden();
+    f.MikrocodesimulationClick();
+    auto editor = std::make_unique<HaltendesEditorfenster>(f.maschine());
+    HaltendesEditorfenster* e = editor.get();
+    f.EditorenSetzen(std::move(editor));
+    QCOMPARE(f.zustand().ProjektGeaendert(), 0);
+    f.antworten = {Antwort::Abbrechen};
+    f.show();
+    f.close();
+    QCOMPARE(e->uebernommen, 1);
+    QCOMPARE(f.fragen, std::vector<std::string>{"Saving Microcodesimulator files"});
+    QVERIFY(f.isVisible());
+}
+
+void HauptfensterRahmen::frageMitStandardNein() {
+    Testfenster f(0);
+    bool gesehen = false;
+    BeimNaechstenKasten(&f, gesehen, [](QMessageBox* box) {
+        QCOMPARE(box->text(), QStringLiteral("Text"));
+        QVERIFY(box->button(QMessageBox::Yes));
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);  // Enter takes the default
+    });
+    QCOMPARE(f.Mikrocodesimulator::FrageJaNeinStandardNein("Titel", "Text"), Antwort::Nein);
+    QVERIFY(gesehen);
+
+    gesehen = false;
+    BeimNaechstenKasten(&f, gesehen, [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    QCOMPARE(f.Mikrocodesimulator::FrageJaNeinStandardNein("Titel", "Text"), Antwort::Ja);
+    QVERIFY(gesehen);
+}
+
+void HauptfensterRahmen::wiederholenOderAbbrechen() {
+    Testfenster f(0);
+    bool gesehen = false;
+    BeimNaechstenKasten(&f, gesehen, [](QMessageBox* box) {
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->buttons().size(), 2);
+        QCOMPARE(box->button(QMessageBox::Retry)->text(), QStringLiteral("&Wiederholen"));
+        QCOMPARE(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        box->button(QMessageBox::Retry)->click();
+    });
+    QCOMPARE(f.Mikrocodesimulator::WiederholenAbbrechen(Symbol::Fehler, "Titel", "Text"), Antwort::Wiederholen);
+    QVERIFY(gesehen);
+
+    gesehen = false;
+    BeimNaechstenKasten(&f, gesehen, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    QCOMPARE(f.Mikrocodesimulator::WiederholenAbbrechen(Symbol::Ausrufezeichen, "Titel", "Text"), Antwort::Abbrechen);
+    QVERIFY(gesehen);
 }
 
 QTEST_MAIN(HauptfensterRahmen)
