@@ -51,6 +51,14 @@ int Zeilenliste::Zeile() const {
     return i.isValid() ? i.row() : -1;
 }
 
+void Zeilenliste::dataChanged(const QModelIndex& oben, const QModelIndex& unten, const QList<int>& rollen) {
+    if (oben.isValid() && oben == unten) {
+        update(oben);
+        return;
+    }
+    QListView::dataChanged(oben, unten, rollen);
+}
+
 void Zeilenliste::mousePressEvent(QMouseEvent* e) {
     const QModelIndex unter = indexAt(e->position().toPoint());
     if (!unter.isValid()) {

@@ -54,6 +54,9 @@ signals:
     void Losgelassen(int ziel, Qt::KeyboardModifiers modifikatoren);
 
 protected:
+    // Every line keeps its size: a changed line is repainted alone, the list is not laid out again
+    // (which would repaint the whole list and its scroll bars on every edit).
+    void dataChanged(const QModelIndex& oben, const QModelIndex& unten, const QList<int>& rollen) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
