@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace trevolin {
 
@@ -163,6 +165,8 @@ void MikrocodeROM::Aufbauen() {
     tabelle_->setObjectName(QStringLiteral("MikrocodeROMTabelle"));
     tabelle_->setFont(fest);
     tabelle_->ZiehenErlauben(true);
+    // A line is wider than the table at this font: the rest of the mnemonic is scrolled to.
+    tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Platzieren(tabelle_, 60, 300, 8505, 1635);
     connect(tabelle_, &Zeilenliste::Gewaehlt, this, [this](int a, Qt::KeyboardModifiers) { TabelleGewaehlt(a); });
     connect(tabelle_, &Zeilenliste::Losgelassen, this, &MikrocodeROM::TabelleLosgelassen);
@@ -267,7 +271,26 @@ void MikrocodeROM::ListenFuellen() {
         for (const std::string& e : Listeneintraege(static_cast<Auswahlliste>(l), z_, ladeSprache_)) {
             c->addItem(QString::fromStdString(e));
         }
+        ListeEinpassen(c);
     }
+}
+
+// The widest item must stand whole beside the arrow: a font too wide for the layout's box is set a
+// little smaller, down to 7 points.
+void MikrocodeROM::ListeEinpassen(QComboBox* c) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.rect = QRect(QPoint(0, 0), c->size());
+    const int platz = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width() - 2;
+    QFont f = c->font();
+    for (double punkte = 9; punkte >= 7; punkte -= 0.5) {
+        f.setPointSizeF(punkte);
+        const QFontMetrics fm(f);
+        int breiteste = 0;
+        for (int i = 0; i < c->count(); ++i) breiteste = qMax(breiteste, fm.horizontalAdvance(c->itemText(i)));
+        if (breiteste <= platz) break;
+    }
+    c->setFont(f);
 }
 
 // ---------------------------------------------------------------- captions

@@ -72,6 +72,7 @@ private:
     void ListeZeigen(Auswahlliste liste, const Mikrocodebefehl& m);
     void ResettenBeschriften(int sprache, int a);
     static void Einpassen(QLabel* l);
+    static void ListeEinpassen(QComboBox* c);
 
     // Choosing a line in the table, the segment list or the map (mikrocoderom.cpp).
     void TabelleGewaehlt(int a);
