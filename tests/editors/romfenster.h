@@ -40,10 +40,15 @@ struct ROMFenster {
         return l->visualRect(l->model()->index(zeile, 0)).center();
     }
 
+    // Shows the window; true once it is exposed.
+    bool Zeigen() {
+        fenster->show();
+        return QTest::qWaitForWindowExposed(fenster.get());
+    }
+
     // Shows the window and puts the focus into a bit box with character `zeichen` selected.
     void BoxWaehlen(QLineEdit* box, int zeichen) {
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QVERIFY(Zeigen());
         fenster->activateWindow();
         box->setFocus();
         box->setSelection(zeichen, 1);

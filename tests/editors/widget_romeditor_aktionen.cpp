@@ -65,8 +65,7 @@ private slots:
     void verschiebenFolgtDemZiel() {
         ROMFenster f;
         Kennzeichnen(f.z());
-        f.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+        QVERIFY(f.Zeigen());
         f.p.dialoge.antworten = {Antwort::Ja};
         f.z().ZyklusLaeuft = 1;
         f.p.uhr.aktiv = true;
@@ -95,8 +94,7 @@ private slots:
     void kopierenZurZeileUnterDemZeiger() {
         ROMFenster f;
         Kennzeichnen(f.z());
-        f.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+        QVERIFY(f.Zeigen());
         f.p.dialoge.antworten = {Antwort::Ja};
         Ziehen(f, 0x0, 0xD, Qt::ControlModifier | Qt::KeypadModifier);  // the keypad flag does not count
         QCOMPARE(f.p.dialoge.fragen.size(), std::size_t(1));
@@ -122,8 +120,7 @@ private slots:
         QFETCH(bool, frage);
         ROMFenster f;
         Kennzeichnen(f.z());
-        f.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+        QVERIFY(f.Zeigen());
         const Zustand vorher = f.z();
         Ziehen(f, 7, 3, Qt::KeyboardModifiers(modifikatoren));
         QCOMPARE(f.p.dialoge.fragen.size(), std::size_t(frage ? 1 : 0));
@@ -136,8 +133,7 @@ private slots:
 
     void kartenDruckLaedtDasSegment() {
         ROMFenster f;
-        f.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+        QVERIFY(f.Zeigen());
         auto* karte = f.Element<OpcodeUebersicht>("OpcodeOverview");
         QTest::mousePress(karte, Qt::LeftButton, Qt::NoModifier, OpcodeUebersicht::Zellenrechteck(5).center());
         QCOMPARE(f.fenster->AktuelleAdresse(), 0x14);
@@ -177,8 +173,7 @@ private slots:
     void bemerkungGehtNieVerloren() {
         QFETCH(int, weg);
         ROMFenster f;
-        f.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+        QVERIFY(f.Zeigen());
         f.fenster->AdresseWaehlen(3);
         auto* box = f.Element<QPlainTextEdit>("Bemerkungen");
         box->setFocus();
@@ -287,8 +282,7 @@ private slots:
 
     void erklaerungen() {
         ROMFenster f(0);
-        f.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+        QVERIFY(f.Zeigen());
         QStringList titel;
         // Each box is modal: note its title and press OK.
         std::function<void()> schliessen = [&] {

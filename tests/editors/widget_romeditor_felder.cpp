@@ -137,8 +137,7 @@ private slots:
 
     void listeWaehlen() {
         ROMFenster f;
-        f.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+        QVERIFY(f.Zeigen());
         f.fenster->AdresseWaehlen(7);
         QComboBox* io = f.Liste("IOStatus");
         io->setFocus();
@@ -166,8 +165,7 @@ private slots:
 
     void mnemonikBearbeiten() {
         ROMFenster f;
-        f.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+        QVERIFY(f.Zeigen());
         QSignalSpy mnemonik(f.fenster.get(), &MikrocodeROM::MnemonikGeaendert);
         f.fenster->AdresseWaehlen(0x10);
         QLineEdit* box = f.Box("Mnemonic");
@@ -187,8 +185,7 @@ private slots:
     // Table, segment list, map and fields move together; the machine moves only the highlight.
     void kopplung() {
         ROMFenster f;
-        f.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+        QVERIFY(f.Zeigen());
         QListView* t = f.Tabelle();
         QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, f.Punkt(t, 0x13));
         QCOMPARE(f.fenster->AktuelleAdresse(), 0x13);
@@ -243,8 +240,7 @@ private slots:
 
     void schliessfeldWechseltDieHoehe() {
         ROMFenster f;
-        f.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+        QVERIFY(f.Zeigen());
         const int rahmen = f.fenster->frameGeometry().height() - f.fenster->height();
         for (int twips : {4500, 2450, 6900, 4500}) {
             QCloseEvent e;
@@ -261,8 +257,7 @@ private slots:
         Hilfezeuge zeuge;
         HilfeboteSetzen(&zeuge);
         ROMFenster f(0);
-        f.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.fenster.get()));
+        QVERIFY(f.Zeigen());
         f.fenster->activateWindow();
         f.Box("X_Register")->setFocus();
         QTest::keyClick(f.fenster.get(), Qt::Key_F1);
