@@ -3,6 +3,7 @@
 #include "erklaerungsbox.h"
 
 #include <QCursor>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -89,7 +90,9 @@ void BitboxFeld::inputMethodEvent(QInputMethodEvent* e) {
 
 void BitboxFeld::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    Auswaehlen(BitboxAuswahlBeiCaret(cursorPosition(), BitboxBreite(art_)));
+    // Tabbing in starts at the first bit (the box would otherwise select all and put the caret last).
+    const bool tab = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    Auswaehlen(tab ? 0 : BitboxAuswahlBeiCaret(cursorPosition(), BitboxBreite(art_)));
 }
 
 void BitboxFeld::mouseReleaseEvent(QMouseEvent* e) {

@@ -55,6 +55,13 @@ void MikrocodeROM::BemerkungenGeaendert() {
 void MikrocodeROM::BemerkungSpeichernClick() {
     BemerkungSpeichern(z_, bemerkungsAdresse_, bemerkungen_->toPlainText().toStdString());
     bemerkungSpeichern_->setEnabled(false);
+    // The box shows what was stored: characters the project files cannot hold became "?".
+    const QString gespeichert = QString::fromStdString(
+        BemerkungFuerBox(z_.MikrocodeBemerkungen[static_cast<std::size_t>(bemerkungsAdresse_)].Text));
+    if (gespeichert != bemerkungen_->toPlainText()) {
+        const QSignalBlocker sperre(bemerkungen_);
+        bemerkungen_->setPlainText(gespeichert);
+    }
 }
 
 void MikrocodeROM::LaufVorFrageAnhalten() {

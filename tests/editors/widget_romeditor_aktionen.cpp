@@ -153,7 +153,11 @@ private slots:
         QCOMPARE(m.XBus, std::string("11111111"));
         QCOMPARE(f.z().ROMGeaendert, 0);
         f.p.dialoge.antworten = {Antwort::Ja};
+        f.z().ProgrammLaeuft = 1;
+        f.p.uhr.aktiv = true;
         f.fenster->findChild<QPushButton*>(QStringLiteral("Resetten"))->click();
+        QVERIFY(!f.p.uhr.aktiv);  // the run stopped before the question
+        QCOMPARE(f.z().ProgrammLaeuft, 0);
         Mikrocodebefehl null;
         null.Adresse = "123H";
         QVERIFY(m == null);
@@ -197,6 +201,23 @@ private slots:
         QVERIFY(!f.Element<QPushButton>("BemerkungSpeichernButton")->isEnabled());
         QVERIFY(f.p.dialoge.fragen.empty());
         QCOMPARE(f.z().ROMGeaendert, weg == 1 ? 0 : 1);
+    }
+
+    void bemerkungSpeichernButton() {
+        ROMFenster f;
+        QVERIFY(f.Zeigen());
+        f.fenster->AdresseWaehlen(0x20);
+        auto* box = f.Element<QPlainTextEdit>("Bemerkungen");
+        auto* knopf = f.Element<QPushButton>("BemerkungSpeichernButton");
+        box->setPlainText(QStringLiteral("Ω = 1"));
+        QVERIFY(knopf->isEnabled());
+        knopf->click();
+        QVERIFY(!knopf->isEnabled());
+        QCOMPARE(f.z().MikrocodeBemerkungen[0x20].Markierung, '*');
+        QCOMPARE(f.z().MikrocodeBemerkungen[0x20].Text.substr(0, 6), std::string("? = 1 "));
+        QCOMPARE(box->toPlainText().left(5), QStringLiteral("? = 1"));  // the box shows what was stored
+        QCOMPARE(f.Zeile(0x20), QString::fromStdString(Tabellenzeile(f.z(), 0x20)));  // no table line changes
+        QCOMPARE(f.z().ROMGeaendert, 1);
     }
 
     void speichernSchreibtDieROMGruppe() {

@@ -124,6 +124,13 @@ private slots:
         QCOMPARE(f.z().Mikrocode[0].XBus, std::string("10100000"));
         QCOMPARE(box->contextMenuPolicy(), Qt::NoContextMenu);
         QVERIFY(!box->acceptDrops());
+        // Tabbing into a box selects its first bit.
+        QLineEdit* y = f.Box("Y_Register");
+        y->clearFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(y));
+        QCOMPARE(y->selectionStart(), 0);
+        QCOMPARE(y->selectedText().size(), 1);
         // An IO box holds one character: typing replaces it, the field follows.
         QLineEdit* io = f.Box("MDRtoMCOP");
         f.BoxWaehlen(io, 0);
