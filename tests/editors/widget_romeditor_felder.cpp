@@ -2,6 +2,7 @@
 #include "romfenster.h"
 
 #include "editoren.h"
+#include "mikrocodesimulator.h"
 #include "geometrie.h"
 #include "hilfe.h"
 
@@ -226,6 +227,33 @@ private slots:
         f.fenster->showMinimized();
         f.fenster->ZeileFolgen(0x31);
         QCOMPARE(f.Markiert(t), 0x200);
+    }
+
+    // Through the real main window: each put phase highlights MCAR while the editor is in its normal
+    // state; the fields stay on the user's line; minimised, nothing follows.
+    void bringphaseFolgtMCAR() {
+        Mikrocodesimulator haupt(1);
+        haupt.Laden();
+        haupt.MikrocodesimulationClick();
+        Zustand& z = haupt.zustand();
+        z.Mikrocode[0].MC = "01";  // 000H goes on to 001H, 001H (all zeros) back to 000H
+        haupt.maschine().GrundzustandHerstellen();
+        haupt.editoren().Zeigen(Editorfenster::Fenster::MikrocodeROM);
+        auto* rom = qobject_cast<MikrocodeROM*>(haupt.editoren().Geladen(Editorfenster::Fenster::MikrocodeROM));
+        QVERIFY(rom);
+        QVERIFY(QTest::qWaitForWindowExposed(rom));
+        rom->AdresseWaehlen(0x40);
+        auto* t = rom->findChild<QListView*>(QStringLiteral("MikrocodeROMTabelle"));
+        for (int i = 0; i < 3; ++i) haupt.maschine().Einzelphase();
+        QCOMPARE(z.MCARWert, 1);
+        QCOMPARE(t->currentIndex().row(), 1);
+        QCOMPARE(rom->AktuelleAdresse(), 0x40);
+        QCOMPARE(rom->findChild<QLineEdit*>(QStringLiteral("MCADR"))->text(), QStringLiteral("040H"));
+        rom->showMinimized();
+        for (int i = 0; i < 3; ++i) haupt.maschine().Einzelphase();
+        QCOMPARE(z.MCARWert, 0);
+        QCOMPARE(t->currentIndex().row(), 1);
+        QCOMPARE(z.ROMGeaendert, 0);
     }
 
     void editorenLadenBeiErsterBerufung() {
