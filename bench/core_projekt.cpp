@@ -56,7 +56,7 @@ void BM_ProjektSpeichernOeffnen(benchmark::State& state) {
     for (int a = 0; a < kROMGroesse; ++a) {
         Bemerkung& b = z->MikrocodeBemerkungen[static_cast<std::size_t>(a)];
         b.Markierung = '*';
-        b.Text = FesteBreite("Bemerkung " + std::to_string(a) + " \xC3\xA4\xC3\xB6\xC3\xBC\r\nZweite Zeile", kBemerkungBreite);
+        b.Text = FesteBreite("Bemerkung " + std::to_string(a) + " äöü\r\nZweite Zeile", kBemerkungBreite);
     }
     z->ErkundungsmodusAktiv = 0;
     z->Projektpfad = (ordner / "bench").string();

@@ -114,7 +114,7 @@ std::string Maschine::AktuellerMCText(int phase) const {
     if (!SpracheGueltig()) return std::string();
     const int n = ModuloPositiv(phase - 1, 3) + 1;
     const std::string& adresse = z_.AktuellerMikrocodebefehl.Adresse;
-    if (z_.Sprache == 0) return "Mikrocode-Anweisung " + adresse + " f\xC3\xBCr die Phase " + Dezimal(n) + ":";
+    if (z_.Sprache == 0) return "Mikrocode-Anweisung " + adresse + " für die Phase " + Dezimal(n) + ":";
     return "Microcode Instruction " + adresse + " in Phase " + Dezimal(n) + ":";
 }
 
@@ -497,7 +497,13 @@ void OhneLaufEinTakt(Maschine& m, const char* titelDe, const char* textDe, const
     if (z.Sprache == 0) m.dialoge().Meldung(Symbol::Information, titelDe, textDe);
     else if (z.Sprache == 1) m.dialoge().Meldung(Symbol::Information, titelEn, textEn);
     m.DreiphasentaktAusfuehren();
-    m.uhr().TaktgeberAktivieren(false);
+    if (z.ZyklusLaeuft != 0 || z.ProgrammLaeuft != 0) {
+        // The timer goes off: a run of the other button that was going ends too, and both
+        // buttons say so.
+        m.LaufAnhalten();
+    } else {
+        m.uhr().TaktgeberAktivieren(false);
+    }
     z.Haltadresse = 0;
 }
 }  // namespace
@@ -560,7 +566,7 @@ void Maschine::LoadIncExecZyklusClick() {
     }
     OhneLaufEinTakt(*this, "Kein Zyklus gefunden!",
                     "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
-                    "'LOAD-INC-EXECUTE' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt abgearbeitet!",
+                    "'LOAD-INC-EXECUTE' enthält! Deshalb wird nur ein 3-Phasentakt abgearbeitet!",
                     "No cycle was found!",
                     "The Microcodesimulator could not find a segment which contains the mnemonic "
                     "'LOAD-INC-EXECUTE'! Sorry, only a 3-phase tact will be performed!");
@@ -577,7 +583,7 @@ void Maschine::BreakPointClick() {
     if (FetchSegment(z_) < 0) {
         OhneLaufEinTakt(*this, "Kein Zyklus gefunden!",
                         "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
-                        "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enth\xC3\xA4lt! Deshalb wird nur ein "
+                        "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enthält! Deshalb wird nur ein "
                         "3-Phasentakt abgearbeitet!",
                         "No cycle found!",
                         "The Microcodesimulator has not found a segment, which mnemonic has got the "
@@ -595,7 +601,7 @@ void Maschine::BreakPointClick() {
     }
     OhneLaufEinTakt(*this, "Kein Break-Point gefunden!",
                     "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
-                    "'BREAK', 'HALT' bzw. 'STOP' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt "
+                    "'BREAK', 'HALT' bzw. 'STOP' enthält! Deshalb wird nur ein 3-Phasentakt "
                     "abgearbeitet!",
                     "No break-point-segment found!",
                     "The Microcodesimulator has not found a segment, which mnemonic has got the substring "

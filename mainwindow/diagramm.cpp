@@ -50,8 +50,8 @@ const char* const kAdressrechnerTeile[] = {"MC_Rechner", "MCDR_AdressrechnerToMC
                                            "MCAR_AdressrechnerToBus", "MCAdressdatenbus",
                                            "NextMCAR_AdressrechnerToBus", "MCOP_AdressrechnerToZ_Bus",
                                            "MCARToNextMCAR", "CC_RegisterToMCAR", "MCOPtoMCALU"};
-const char* const kBeschreibungTeile[] = {"Beschreibungsfeld\xC3\xBC" "berschrift", "Beschreibung"};
-const char* const kStepDelayTeile[] = {"Step_Delay_\xC3\x9C" "berschrift", "Speeddisplay", "Speedbar"};
+const char* const kBeschreibungTeile[] = {"Beschreibungsfeldüberschrift", "Beschreibung"};
+const char* const kStepDelayTeile[] = {"Step_Delay_Überschrift", "Speeddisplay", "Speedbar"};
 const char* const kPowerTeile[] = {"Power"};
 
 // The six level items and the visibility items, with their design captions.
@@ -127,12 +127,12 @@ const Name kBeschriftungFelder[] = {
     {Feld::MCDR_Speicher, "MCDR-Inhalt", "MCDR Value"},
     {Feld::MCN, "MCN-Adresse", "MCN Address"},
     {Feld::MCAR_Adressrechner, "Adresse", "Address"},
-    {Feld::NextMCAR_Adressrechner, "n\xC3\xA4" "chster MCAR-Inh.", "Next MCAR Value"},
+    {Feld::NextMCAR_Adressrechner, "nächster MCAR-Inh.", "Next MCAR Value"},
     {Feld::MCAR_Faktor, "Faktor 1/0", "Factor 1/0"},
     {Feld::MCAR_Maske, "Maske", "Mask"},
     {Feld::MCDR_Adressrechner, "MCDR-Inhalt", "MCDR Value"},
     {Feld::MnemonikLabel, "Mnemonik", "Mnemonic"},
-    {Feld::Bezeichnung_AktuellerMC, "Mikrocode-Anweisung 000H f\xC3\xBCr die Phase 1:", "Microcode Instruction 000H in Phase 1:"},
+    {Feld::Bezeichnung_AktuellerMC, "Mikrocode-Anweisung 000H für die Phase 1:", "Microcode Instruction 000H in Phase 1:"},
     {Feld::MC, "MC", "MC"},
     {Feld::MCNext, "MCNext", "MCNext"},
     {Feld::ALU_FC, "ALU-FC", "ALU FC"},
@@ -421,7 +421,7 @@ void Diagramm::Impl::BlockAdressrechner() {
 
     NeuerKnopf(r, Q("Button_MCAR_Next"), 180, 1200, 1095, 255, "Next-MCAR", knopfSchrift);
     NeuesFeld(r, Feld::NextMCAR_Adressrechner, Q("NextMCAR_Adressrechner"), 1260, 1170, 2055, 285,
-              "n\xC3\xA4" "chster MCAR-Inh.", kRot);
+              "nächster MCAR-Inh.", kRot);
 
     auto* unten = new ALUBild(false, r);
     Merken(unten, Q("UnterMCARALU"));
@@ -532,7 +532,7 @@ void Diagramm::Impl::Feldzeile() {
                                 Qt::white, true);
     kopf->setAlignment(Qt::AlignRight);
     kopf->setUmbruch(true);
-    FeldMerken(Feld::Bezeichnung_AktuellerMC, kopf, "Mikrocode-Anweisung 000H f\xC3\xBCr die Phase 1:");
+    FeldMerken(Feld::Bezeichnung_AktuellerMC, kopf, "Mikrocode-Anweisung 000H für die Phase 1:");
     struct Zeile {
         Feld feld;
         const char* name;
@@ -559,7 +559,7 @@ void Diagramm::Impl::Feldzeile() {
 }
 
 void Diagramm::Impl::Extras() {
-    Wertfeld* kopf = NeuesLabel(d, Q("Beschreibungsfeld\xC3\xBC" "berschrift"), 6750, 60, 2505, 255, QString(), kHellgrau,
+    Wertfeld* kopf = NeuesLabel(d, Q("Beschreibungsfeldüberschrift"), 6750, 60, 2505, 255, QString(), kHellgrau,
                                 arial9, Qt::black, true);
     kopf->setAlignment(Qt::AlignLeft);
     FeldMerken(Feld::Beschreibungsfeldueberschrift, kopf, "Mikrocode  000H:");
@@ -569,7 +569,7 @@ void Diagramm::Impl::Extras() {
 
     Wertfeld* anzeige = NeuesLabel(d, Q("Speeddisplay"), 8220, 3960, 495, 255, QString(), kGrau, arial9fett, Qt::white, true);
     FeldMerken(Feld::Speeddisplay, anzeige, "0");
-    Erklaerend(NeuesLabel(d, Q("Step_Delay_\xC3\x9C" "berschrift"), 8700, 3960, 585, 255, Q("Delay"), kHellgrau, arial9,
+    Erklaerend(NeuesLabel(d, Q("Step_Delay_Überschrift"), 8700, 3960, 585, 255, Q("Delay"), kHellgrau, arial9,
                           Qt::black, true));
     auto* schieber = new QScrollBar(Qt::Horizontal, d);
     Merken(schieber, Q("Speedbar"));
@@ -841,7 +841,7 @@ QWidget* Diagramm::Steuerelement(const QString& name) const {
         if (zahl) return d_->elemente.value(QStringLiteral("%1(%2)").arg(name.left(unterstrich)).arg(i));
     }
     if (name == QLatin1String("Beschreibungsfeldueberschrift"))
-        return d_->elemente.value(Q("Beschreibungsfeld\xC3\xBC" "berschrift"));
+        return d_->elemente.value(Q("Beschreibungsfeldüberschrift"));
     return nullptr;
 }
 

@@ -146,7 +146,7 @@ Einstieg::Einstieg(int sprache, std::function<void()> weiter, QWidget* parent)
          "Presented at the education fair 2001 in the computer science hall", QColor(0, 0, 128)},
         {"IT", "Erprobt im Informatikunterricht an Berufs- und Hochschulen",
          "Tried and tested in computer science lessons at colleges", QColor(0, 96, 0)},
-        {"RS", "Empfohlen f\xC3\xBCr das Selbststudium der Rechnerstrukturen",
+        {"RS", "Empfohlen für das Selbststudium der Rechnerstrukturen",
          "Recommended for the self-study of computer architecture", QColor(128, 0, 128)},
     };
     for (int i = 0; i < 4; ++i) {

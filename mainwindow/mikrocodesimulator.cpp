@@ -6,8 +6,10 @@
 #include "hilfe.h"
 #include "information.h"
 #include "projektbefehle.h"
+#include "qtuebersetzung.h"
 #include "taktgeber.h"
 #include "werteditieren.h"
+#include "zugriffstasten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +52,11 @@ Mikrocodesimulator::Mikrocodesimulator(int sprache, QWidget* parent)
     connect(taktgeber_, &Taktgeber::timeout, this, &Mikrocodesimulator::TaktgeberTick);
 
     MenuesAufbauen();
+    // Shared access keys, here the menu bar's and the diagram's: the menu first, the button next;
+    // the rule holds for every window of the program from here on.
+    ZugriffstastenEinrichten();
+    // The help viewer opens beside this window.
+    HilfeNebenFenster(this);
 
     // `Offschalter` is the window's cancel button: Escape clicks it while the power block is shown.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -100,6 +107,7 @@ void Mikrocodesimulator::Laden() {
 
 void Mikrocodesimulator::SpracheAnwenden(int sprache) {
     zustand_.Sprache = sprache;
+    QtUebersetzungSetzen(sprache);
     if (QAction* a = Aktion(QStringLiteral("Sprache_Deutsch"))) a->setEnabled(sprache != 0);
     if (QAction* a = Aktion(QStringLiteral("Sprache_Englisch"))) a->setEnabled(sprache != 1);
     MenueBeschriftungaendern();
@@ -124,8 +132,10 @@ void Mikrocodesimulator::MikrocodesimulatorBeschriftungaendern() {
     }
     const int kommend = ((zustand_.Phase % 3) + 3) % 3 + 1;
     FeldText(Feld::Einzelphasetaste, maschine_->PhasenTasteText(kommend));
-    // The heading names the real address and the pending phase, not the designed text.
+    // Both headings name the real address (and the pending phase), not the designed text.
     FeldText(Feld::Bezeichnung_AktuellerMC, maschine_->AktuellerMCText(kommend));
+    FeldText(Feld::Beschreibungsfeldueberschrift,
+             std::string(s == 0 ? "Mikrocode " : "Microcode ") + zustand_.AktuellerMikrocodebefehl.Adresse + ":");
     // A running run keeps its stop caption, in the new language.
     if (zustand_.ZyklusLaeuft == 1) {
         FeldText(Feld::LoadIncExecZyklus, maschine_->ZyklusTasteText(Maschine::LaufText::Laeuft));
@@ -227,7 +237,7 @@ bool Mikrocodesimulator::Entladen() {
     const int s = zustand_.Sprache;
     const Antwort a = FrageJaNein(
         Text(s, "Mikrocodesimulator verlassen", "Quit Microcodesimulator"),
-        Text(s, "Waaas?! - jetzt schon aufh\xC3\xB6ren?\r\n War doch soooo sch\xC3\xB6n!",
+        Text(s, "Waaas?! - jetzt schon aufhören?\r\n War doch soooo schön!",
              "Whaaat?! - do you really want to quit?\r\n It was so funny, wasn't it?"));
     if (a != Antwort::Ja) return false;
     HilfeAnzeigen(s, Hilfedatei::Dokumentation, 0, kHilfeBeenden);

@@ -1,4 +1,5 @@
 // Message boxes, file dialogs, the busy pointer and the step delay of the main window.
+#include "eingabesperre.h"
 #include "hilfe.h"
 #include "mikrocodesimulator.h"
 
@@ -147,6 +148,7 @@ void Mikrocodesimulator::Warten(int hundertstel) {
     // are dropped (the machine ignores a tick during a phase, and so does TaktgeberTick).
     const QDeadlineTimer frist(static_cast<qint64>(hundertstel) * 10, Qt::PreciseTimer);
     ++warteTiefe_;
+    Eingabesperre sperre;
     QEventLoop schleife;
     QTimer wecker;
     wecker.setSingleShot(true);

@@ -22,7 +22,7 @@ struct Menuetext {
 const Menuetext kMenuetexte[] = {
     {"Menue_Datei", "&Datei", "&File"},
     {"Datei_Neu", "&Neu ...", "&New ..."},
-    {"Datei_\xC3\x96" "ffnen", "\xC3\x96&" "ffnen ...", "O&pen ..."},
+    {"Datei_Öffnen", "Ö&ffnen ...", "O&pen ..."},
     {"Datei_Sichern", "&Speichern", "&Save"},
     {"Datei_Sichern_als", "Speichern &unter ...", "Save &as ..."},
     {"Druck_MikrocodeROM", "Drucken &Mikrocode-ROM ...", "Print &Microcode ROM ..."},
@@ -43,7 +43,7 @@ const Menuetext kMenuetexte[] = {
     {"Index", "&Dokumentation", "&Documentation"},
     {"Menue_Examples", "&Mikrocode Beispiele", "&Microcode Examples"},
     {"Helponhelpwindow", "&Hilfe benutzen", "&Using Windows Help"},
-    {"Infosueber", "&Info \xC3\xBC" "ber ...", "&Info about ..."},
+    {"Infosueber", "&Info über ...", "&Info about ..."},
 };
 
 }  // namespace
@@ -68,7 +68,7 @@ void Mikrocodesimulator::MenuesAufbauen() {
 
     QMenu* datei = NeuesMenue(nullptr, "Menue_Datei");
     QAction* neu = NeueAktion(datei, "Datei_Neu");
-    QAction* oeffnen = NeueAktion(datei, "Datei_\xC3\x96" "ffnen");
+    QAction* oeffnen = NeueAktion(datei, "Datei_Öffnen");
     QAction* sichern = NeueAktion(datei, "Datei_Sichern");
     sichern->setShortcut(QKeySequence(Qt::Key_F2));
     sichern->setEnabled(false);
@@ -138,7 +138,7 @@ void Mikrocodesimulator::MenuesAufbauen() {
             [this] { HilfeAnzeigen(zustand_.Sprache, Hilfedatei::HilfeZurHilfe, 0, kHilfeZurHilfe); });
     hilfe->addSeparator();
     QAction* info = NeueAktion(hilfe, "Infosueber");
-    info->setText(QString::fromUtf8("In&fo \xC3\xBC" "ber ..."));
+    info->setText(QString::fromUtf8("In&fo über ..."));
     connect(info, &QAction::triggered, this, [this] { InformationZeigen(this, zustand_.Sprache); });
 
     // Designed captions: German, until the start language is applied.

@@ -3,6 +3,7 @@
 #include "fensterhilfen.h"
 #include "hilfe.h"
 #include "schriften.h"
+#include "zugriffstasten.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -313,6 +314,8 @@ void SystemzahlEditor::Aufbauen() {
                 [this, feld] { FormatKnopf(feld); });
     }
     setTabOrder(felder_[0], felder_[1]);
+    // "&H" and "&Hilfe"/"&Help" share their letter: Alt+H chooses the box, again asks for help.
+    ZugriffstastenEinrichten();
     AllesZeigen();
 }
 

@@ -6,6 +6,7 @@ pakete=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-liberation2
+  qt6-translations-l10n
   xvfb xauth
 )
 fehlt=()

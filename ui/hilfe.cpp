@@ -25,6 +25,11 @@ Hilfeanfrage& Letzte() {
     return letzte;
 }
 
+QPointer<QWidget>& Neben() {
+    static QPointer<QWidget> fenster;
+    return fenster;
+}
+
 // Starts the viewer on the first request and writes each request on its standard input.
 class ProzessBote : public Hilfebote {
 public:
@@ -52,11 +57,18 @@ public:
             prozess_->setStandardOutputFile(QProcess::nullDevice());
             prozess_->start(programm, QStringList());
         }
+        if (QWidget* neben = NebenFenster()) {
+            prozess_->write((NebenZeile(neben->frameGeometry()) + QLatin1Char('\n')).toUtf8());
+        }
         Schreiben(anfrage);
         return true;
     }
 
 private:
+    static QWidget* NebenFenster() {
+        QWidget* w = Neben() ? Neben().data() : QApplication::activeWindow();
+        return w && w->isVisible() ? w->window() : nullptr;
+    }
     void Schreiben(const Hilfeanfrage& anfrage) {
         prozess_->write((HilfeanfrageZeile(anfrage) + QLatin1Char('\n')).toUtf8());
     }
@@ -204,6 +216,20 @@ bool HilfeanfrageLesen(const QString& zeile, Hilfeanfrage& anfrage) {
     a.datei = m.captured(4).trimmed();
     if (!ok1 || !ok2 || !ok3) return false;
     anfrage = a;
+    return true;
+}
+
+void HilfeNebenFenster(QWidget* fenster) { Neben() = fenster; }
+
+QString NebenZeile(const QRect& f) {
+    return QStringLiteral("NEBEN %1 %2 %3 %4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height());
+}
+
+bool NebenZeileLesen(const QString& zeile, QRect& fenster) {
+    static const QRegularExpression form(QStringLiteral("^NEBEN (-?\\d+) (-?\\d+) (\\d+) (\\d+)$"));
+    const QRegularExpressionMatch m = form.match(zeile.trimmed());
+    if (!m.hasMatch()) return false;
+    fenster = QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
     return true;
 }
 

@@ -13,7 +13,10 @@
 // folder is "help/" beside the viewer's executable, else the source tree's "help/" folder.
 #pragma once
 
+#include <QRect>
 #include <QString>
+
+class QWidget;
 
 namespace trevolin {
 
@@ -97,5 +100,11 @@ Hilfeseite HilfeseiteSuchen(const QString& hilfeordner, const Hilfeanfrage& anfr
 
 // The help folder that the viewer uses: "help/" beside `programmOrdner`, else the source tree's.
 QString HilfeordnerSuchen(const QString& programmOrdner);
+
+// The window the viewer opens beside (the main window); nullptr: the active window. Before each
+// request the viewer is told that window's frame in a line of its own, "NEBEN <x> <y> <w> <h>".
+void HilfeNebenFenster(QWidget* fenster);
+QString NebenZeile(const QRect& fenster);
+bool NebenZeileLesen(const QString& zeile, QRect& fenster);
 
 }  // namespace trevolin

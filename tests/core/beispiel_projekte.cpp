@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -222,6 +223,9 @@ struct Beispielprojekt {
     int ccRegister;
 };
 
+// The project's name in test names and failure messages, not a dump of its bytes.
+void PrintTo(const Beispielprojekt& b, std::ostream* os) { *os << b.name; }
+
 const Beispielprojekt kProjekte[] = {
     {"Multiplikation", kMultiplikationMikrocode, std::size(kMultiplikationMikrocode),
      {{0x00, "START PC:=0"}, {0x01, "LOAD-INC-EXECUTE"}, {0x02, "LDA n"}, {0x03, "ADD n"},
@@ -361,6 +365,10 @@ TEST_P(Beispiel, BreakPointLaufBisHALT) {
     EXPECT_EQ(z.MCOPWert, 0x0F);
     EXPECT_EQ(z.RAMGeaendert, 1);
     EXPECT_EQ(p_.anzeige.Text(Feld::MnemonikLabel), FesteBreite("HALT", kMnemonikBreite));
+}
+
+TEST(BeispielNamen, ParameterDruckenIhrenNamen) {
+    for (const Beispielprojekt& b : kProjekte) EXPECT_EQ(::testing::PrintToString(b), b.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Projekte, Beispiel, ::testing::ValuesIn(kProjekte),

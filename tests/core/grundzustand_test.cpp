@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace trevolin {
 namespace {
@@ -18,15 +17,14 @@ bool Enthaelt(const std::vector<std::string>& v, const std::string& s) {
 }
 
 TEST(Grundzustand, ZufallswerteAusMt19937MitSaat255) {
-    std::mt19937 gen(255);
-    auto r = [&] { return static_cast<double>(gen()) / 4294967296.0; };
-    auto reg = [&] { const double x = r(); return std::trunc(4294967295.0 * x * x); };
-    double R[8];
-    for (double& v : R) v = reg();
-    const double Z = reg(), Y = reg(), X = reg();
-    const int cc = static_cast<int>(15 * r()), ccAlu = static_cast<int>(15 * r());
-    const int mar = static_cast<int>(2047 * r());
-    const int next = static_cast<int>(std::nearbyint(1023 * r()));
+    // The values of mt19937 seeded with 255 (the standard fixes its sequence), written out once:
+    // a register is trunc((2^32 - 1) * r * r), CC and flags trunc(15 * r), MAR trunc(2047 * r),
+    // the next address 1023 * r rounded.
+    const double R[8] = {924436280, 496622036, 213652220, 942570222, 445939220, 4118735220, 4342611, 4069451143};
+    const char* const RHex[8] = {"3719C738H", "1D99D9D4H", "0CBC12FCH", "382E7AEEH",
+                                 "1A947E14H", "F57EE974H", "00424353H", "F28EE587H"};
+    const double Z = 2601769073, Y = 893737483, X = 287204872;
+    const int cc = 4, ccAlu = 5, mar = 778, next = 184;
 
     // Two resets in a row give the same state: each seeds anew.
     for (int durchlauf = 0; durchlauf < 2; ++durchlauf) {
@@ -37,7 +35,7 @@ TEST(Grundzustand, ZufallswerteAusMt19937MitSaat255) {
         const Zustand& z = p.z();
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(z.AllzweckregisterWert[static_cast<std::size_t>(i)], R[i]) << i;
-            EXPECT_EQ(p.anzeige.Text(AllzweckregisterFeld(i)), HexText(R[i], 8));
+            EXPECT_EQ(p.anzeige.Text(AllzweckregisterFeld(i)), RHex[i]);
         }
         EXPECT_EQ(z.ZWert, Z);
         EXPECT_EQ(z.YWert, Y);
@@ -46,8 +44,8 @@ TEST(Grundzustand, ZufallswerteAusMt19937MitSaat255) {
         EXPECT_EQ(z.CCRegisterALUWert, ccAlu);
         EXPECT_EQ(z.MARWert, mar);
         EXPECT_EQ(z.NextMCARWert, next);
-        EXPECT_EQ(p.anzeige.Text(Feld::NextMCAR_Adressrechner), HexText(next, 3));
-        EXPECT_EQ(p.anzeige.Text(Feld::MCAR_Adressrechner), HexText((next + 1023) % 1024, 3));
+        EXPECT_EQ(p.anzeige.Text(Feld::NextMCAR_Adressrechner), "0B8H");
+        EXPECT_EQ(p.anzeige.Text(Feld::MCAR_Adressrechner), "0B7H");
         EXPECT_EQ(z.Phase, 3);
         EXPECT_EQ(z.MCARWert, 0);
     }
@@ -99,7 +97,7 @@ TEST(Grundzustand, FeldtexteUndFreigaben) {
         "MC=11", "MCNext=010011", "ALU_FC=1000010", "X_Bus=10000000", "Y_Bus=00000000", "Z_Bus=00000000",
         "IOSchalter=00000010", "IOModus=01",
         "Einzelphasetaste=Holphase Phase &1",
-        "Bezeichnung_AktuellerMC=Mikrocode-Anweisung 000H f\xC3\xBCr die Phase 1:",
+        "Bezeichnung_AktuellerMC=Mikrocode-Anweisung 000H für die Phase 1:",
         "Allzweckregister0=3FFFFFFFH", "Allzweckregister1=3FFFFFFFH", "Allzweckregister2=3FFFFFFFH",
         "Allzweckregister3=3FFFFFFFH", "Allzweckregister4=3FFFFFFFH", "Allzweckregister5=3FFFFFFFH",
         "Allzweckregister6=3FFFFFFFH", "Allzweckregister7=3FFFFFFFH",

@@ -188,7 +188,7 @@ TEST(Phasenvorspann, WartetVorJederAenderung) {
     EXPECT_EQ(p.uhr.wartezeiten, std::vector<int>{51});
     EXPECT_EQ(xBeimWarten, 1);
     EXPECT_EQ(tasteBeimWarten, "Rechenphase Phase &2");
-    EXPECT_EQ(p.anzeige.Text(Feld::Bezeichnung_AktuellerMC), "Mikrocode-Anweisung 000H f\xC3\xBCr die Phase 2:");
+    EXPECT_EQ(p.anzeige.Text(Feld::Bezeichnung_AktuellerMC), "Mikrocode-Anweisung 000H für die Phase 2:");
     EXPECT_EQ(p.z().XWert, 77);
 }
 

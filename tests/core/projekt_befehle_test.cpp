@@ -78,7 +78,7 @@ public:
         }
         Schreiben(Datei(name + ".ROM"), rom);
         Schreiben(Datei(name + ".BES"),
-                  Zahl16(3) + Utf8NachWindows1252(FesteBreite("\xC3\x84ltere Bemerkung\r\n", 512)));
+                  Zahl16(3) + Utf8NachWindows1252(FesteBreite("Ältere Bemerkung\r\n", 512)));
         RAMTabelle ram = NeuesProjekt().RAMSpeicher;
         ram[100].Wert = 0x42;
         Schreiben(Datei(name + ".RAM"), RAMBytes(ram));
@@ -222,9 +222,9 @@ TEST_F(ProjektBefehle, OeffnenBringtDasGespeicherteProjektZurueck) {
     Neu();
     z().Mikrocode[0x10].ALUFC = "1001011";
     z().Mikrocode[0x10].IOSchalter.SetzeText("00001001");
-    z().Mnemoniks[0x20] = FesteBreite("JMP \xC3\xBC nm", 20);
+    z().Mnemoniks[0x20] = FesteBreite("JMP ü nm", 20);
     z().MikrocodeBemerkungen[0x3FF].Markierung = '*';
-    z().MikrocodeBemerkungen[0x3FF].Text = FesteBreite("Letzte\r\nZeile \xE2\x82\xAC", 512);
+    z().MikrocodeBemerkungen[0x3FF].Text = FesteBreite("Letzte\r\nZeile €", 512);
     z().RAMSpeicher[2047].Wert = 0xFE;
     z().ROMGeaendert = 1;
     DateiSichern(m());
@@ -395,7 +395,7 @@ TEST_F(ProjektBefehle, AeltereProjekteWerdenBeimOeffnenUmgewandelt) {
         EXPECT_EQ(z().Mikrocode[9].ALUFC, "0101010");
         EXPECT_EQ(z().Mikrocode[8].ALUFC, "0000000");
         EXPECT_EQ(z().MikrocodeBemerkungen[3].Markierung, '*');
-        EXPECT_EQ(z().MikrocodeBemerkungen[3].Text, FesteBreite("\xC3\x84ltere Bemerkung\r\n", 512));
+        EXPECT_EQ(z().MikrocodeBemerkungen[3].Text, FesteBreite("Ältere Bemerkung\r\n", 512));
         EXPECT_EQ(z().RAMSpeicher[100].Wert, 0x42);
         EXPECT_EQ(z().ProjektGeaendert(), 0);
         EXPECT_EQ(z().ErkundungsmodusAktiv, 0);

@@ -42,10 +42,10 @@ TEST(ProjektCodepage, ZeichenUndBytes) {
     };
     const Fall faelle[] = {
         {"Abc 09", "Abc 09"},
-        {"\xC3\x84\xC3\xB6\xC3\x9F", Bytes({0xC4, 0xF6, 0xDF})},  // Ä ö ß
-        {"\xE2\x82\xAC", Bytes({0x80})},                          // €
-        {"\xE2\x80\x9E\xE2\x80\x9C", Bytes({0x84, 0x93})},         // „ “
-        {"\xC2\xA0\xC3\xBF", Bytes({0xA0, 0xFF})},
+        {"Äöß", Bytes({0xC4, 0xF6, 0xDF})},  // Ä ö ß
+        {"€", Bytes({0x80})},                          // €
+        {"„“", Bytes({0x84, 0x93})},         // „ “
+        {"\xC2\xA0ÿ", Bytes({0xA0, 0xFF})},                       // no-break space, ÿ
         {"\xC2\x81", Bytes({0x81})},                               // unassigned byte keeps its value
         {"\r\n", "\r\n"},
     };
@@ -125,10 +125,10 @@ TEST(ProjektFormat, ROMSatzFeldFuerFeld) {
 
 TEST(ProjektFormat, TexteInWindows1252MitFesterBreite) {
     Projektabbild p = NeuesProjekt();
-    p.Mnemoniks[3] = "MOV \xC3\x84,\xE2\x82\xAC n";                       // "MOV Ä,€ n": 9 characters
-    p.Mnemoniks[4] = "\xC3\x9C" + std::string(25, 'x');                   // longer than 20: cut
+    p.Mnemoniks[3] = "MOV Ä,€ n";                       // "MOV Ä,€ n": 9 characters
+    p.Mnemoniks[4] = "Ü" + std::string(25, 'x');                   // longer than 20: cut
     p.Bemerkungen[7].Markierung = '*';
-    p.Bemerkungen[7].Text = FesteBreite("Zeile \xC3\xA4\r\nZeile 2", kBemerkungBreite);
+    p.Bemerkungen[7].Text = FesteBreite("Zeile ä\r\nZeile 2", kBemerkungBreite);
 
     const std::string mne = MNEBytes(p.Mnemoniks);
     EXPECT_EQ(mne.substr(3 * 20, 20), "MOV " + Bytes({0xC4}) + "," + Bytes({0x80}) + " n" + std::string(11, ' '));
@@ -249,14 +249,14 @@ TEST(ProjektFormat, AeltereROMBekommtSiebtesALUBit) {
 }
 
 TEST(ProjektFormat, AeltereBemerkungenOhneMarkierung) {
-    const std::string bytes = Zahl16(3) + Utf8NachWindows1252(FesteBreite("alt \xC3\xBC", 512)) + Zahl16(3) + FesteBreite("nein", 512) +
+    const std::string bytes = Zahl16(3) + Utf8NachWindows1252(FesteBreite("alt ü", 512)) + Zahl16(3) + FesteBreite("nein", 512) +
                               Zahl16(8) + FesteBreite("acht", 512);
     ASSERT_EQ(bytes.size(), 3 * 514u);
     BemerkungTabelle bes{};
     Grund g;
     ASSERT_TRUE(BESAusBytes(bytes, Layout::Alt, bes, g));
     EXPECT_EQ(bes[3].Markierung, '*');
-    EXPECT_EQ(bes[3].Text, FesteBreite("alt \xC3\xBC", 512));
+    EXPECT_EQ(bes[3].Text, FesteBreite("alt ü", 512));
     EXPECT_EQ(bes[8].Markierung, '*');
     EXPECT_EQ(bes[8].Text.substr(0, 4), "acht");
     EXPECT_EQ(bes[4].Markierung, ' ');
@@ -350,7 +350,7 @@ protected:
 TEST_F(ProjektDateien, SchreibenUndLesenGebenDasProjektZurueck) {
     Projektabbild p = NeuesProjekt();
     p.Mikrocode[100].ALUFC = "1010101";
-    p.Mnemoniks[200] = FesteBreite("LOAD INC EXE \xC3\xA4", 20);
+    p.Mnemoniks[200] = FesteBreite("LOAD INC EXE ä", 20);
     p.Bemerkungen[0x3FF].Markierung = '*';
     p.Bemerkungen[0x3FF].Text = FesteBreite("Ende\r\n", 512);
     p.RAMSpeicher[2047].Wert = 0xAB;

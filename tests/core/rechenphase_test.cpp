@@ -119,7 +119,7 @@ TEST(Rechenphase, ZeigtZXYDannFlagsDannCC) {
     p.maschine.Rechenphase();
     const std::vector<std::string> erwartet = {
         "Einzelphasetaste=Bringphase Phase &3",
-        "Bezeichnung_AktuellerMC=Mikrocode-Anweisung 000H f\xC3\xBCr die Phase 3:",
+        "Bezeichnung_AktuellerMC=Mikrocode-Anweisung 000H für die Phase 3:",
         "Z_Register=FFFFFFFFH",
         "X_Register=FFFFFFFFH",
         "Y_Register=00000000H",

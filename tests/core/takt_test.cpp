@@ -113,19 +113,19 @@ TEST(Takt, FehlendeSegmenteMeldenUndMachenEinenTakt) {
     };
     const char* const kZyklusDe =
         "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
-        "'LOAD-INC-EXECUTE' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt abgearbeitet!";
+        "'LOAD-INC-EXECUTE' enthält! Deshalb wird nur ein 3-Phasentakt abgearbeitet!";
     const char* const kZyklusEn =
         "The Microcodesimulator could not find a segment which contains the mnemonic 'LOAD-INC-EXECUTE'! "
         "Sorry, only a 3-phase tact will be performed!";
     const char* const kBreakZyklusDe =
         "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
-        "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt abgearbeitet!";
+        "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enthält! Deshalb wird nur ein 3-Phasentakt abgearbeitet!";
     const char* const kBreakZyklusEn =
         "The Microcodesimulator has not found a segment, which mnemonic has got the substring "
         "'LOAD-INC-EXECUTE'! Thus, only a 3-phase-tact is going on!";
     const char* const kBreakDe =
         "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung 'BREAK', 'HALT' "
-        "bzw. 'STOP' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt abgearbeitet!";
+        "bzw. 'STOP' enthält! Deshalb wird nur ein 3-Phasentakt abgearbeitet!";
     const char* const kBreakEn =
         "The Microcodesimulator has not found a segment, which mnemonic has got the substring 'BREAK', "
         "'HALT' or 'STOP'! Thus, only a 3-phase-tact is going on!";
@@ -161,7 +161,7 @@ TEST(Takt, FehlendeSegmenteMeldenUndMachenEinenTakt) {
     p.maschine.BreakPointClick();
     EXPECT_EQ(p.dialoge.meldungen[0].text,
               "Der Mikrocodesimulator konnte kein Segment finden, dessen Mnemonik die Bezeichnung "
-              "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enth\xC3\xA4lt! Deshalb wird nur ein 3-Phasentakt abgearbeitet!");
+              "UCase$(Mnemonic)='LOAD-INC-EXECUTE' enthält! Deshalb wird nur ein 3-Phasentakt abgearbeitet!");
 }
 
 TEST(Takt, LaufOhneHaltLaeuftBisZumKlick) {

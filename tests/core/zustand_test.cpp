@@ -10,13 +10,13 @@ namespace {
 
 TEST(Texthilfen, ZeichenanzahlUndFesteBreiteZaehlenZeichen) {
     EXPECT_EQ(Zeichenanzahl(""), 0);
-    EXPECT_EQ(Zeichenanzahl("f\xC3\xBCr"), 3);  // "für"
+    EXPECT_EQ(Zeichenanzahl("für"), 3);  // "für"
     struct Fall { const char* text; int breite; const char* ergebnis; };
     const Fall faelle[] = {
         {"abc", 5, "abc  "},
         {"abcdef", 3, "abc"},
-        {"f\xC3\xBCr", 4, "f\xC3\xBCr "},
-        {"\xC3\xBC\xC3\xBC\xC3\xBC", 2, "\xC3\xBC\xC3\xBC"},  // never cuts inside a character
+        {"für", 4, "für "},
+        {"üüü", 2, "üü"},  // never cuts inside a character
         {"", 2, "  "},
         {"abc", 0, ""},
         {"abc", -1, ""},

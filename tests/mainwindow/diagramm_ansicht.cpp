@@ -84,9 +84,9 @@ void DiagrammAnsicht::WerteUndNamenPassenInIhreFelder() {
         {Feld::CC_Register_ALU, "1111B"},        {Feld::MCAR_Maske, "1111B"},
         {Feld::MC_Operation, "MCAR:=4xMCOP(cond.)"}, {Feld::ALU_Operation, "Z:=X NAND Y, X<->Y, CC"},
         {Feld::Speeddisplay, " 961"},            {Feld::ByteAnzahl, " 4 Byte"},
-        {Feld::IOStatus, "Schreibend"},          {Feld::NextMCAR_Adressrechner, "n\xC3\xA4" "chster MCAR-Inh."},
+        {Feld::IOStatus, "Schreibend"},          {Feld::NextMCAR_Adressrechner, "nächster MCAR-Inh."},
         {Feld::Allzweckregister4, "Auxiliary Reg. AUX"},
-        {Feld::Bezeichnung_AktuellerMC, "Mikrocode-Anweisung 3FFH f\xC3\xBCr die Phase 1:"},
+        {Feld::Bezeichnung_AktuellerMC, "Mikrocode-Anweisung 3FFH für die Phase 1:"},
     };
     DiagrammStand s;
     for (const Fall& f : faelle) {
@@ -138,7 +138,7 @@ void DiagrammAnsicht::SchriftenUndFarben() {
         {"ALU_Operation", "Arial", 9, true, weiss, durchsichtig},
         {"Bezeichnung_AktuellerMC", "Arial", 9, true, weiss, grau},
         {"Speeddisplay", "Arial", 9, true, weiss, grau},
-        {"Step_Delay_\xC3\x9C" "berschrift", "Arial", 9, false, schwarz, hellgrau},
+        {"Step_Delay_Überschrift", "Arial", 9, false, schwarz, hellgrau},
         {"MC", "Courier New", 9, false, schwarz, QColor(128, 0, 0)},
         {"IOModus", "Courier New", 9, false, schwarz, QColor(128, 0, 128)},
         {"X_Register", "Courier New", 9, false, schwarz, QColor(0, 128, 128)},
@@ -157,22 +157,61 @@ void DiagrammAnsicht::SchriftenUndFarben() {
     }
 }
 
+namespace {
+
+// The part of a picture of the diagram that a control covers.
+QImage Ausschnitt(const QImage& bild, const DiagrammStand& s, const char* name) {
+    QWidget* w = s.W(name);
+    if (!w) return QImage();
+    const QRect r(w->mapTo(s.diagramm, QPoint(0, 0)), w->size());
+    return bild.copy(r);
+}
+
+bool Einfarbig(const QImage& bild) {
+    if (bild.isNull()) return false;
+    const QRgb erste = bild.pixel(0, 0);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != erste) return false;
+    return true;
+}
+
+}  // namespace
+
+// The diagram's pictures at four moments, each checked for what it must show; with TREVOLIN_BILDER
+// set to a folder they are written there as well, for a look.
 void DiagrammAnsicht::Bilder() {
     const QString ordner = qEnvironmentVariable("TREVOLIN_BILDER");
-    if (ordner.isEmpty()) QSKIP("TREVOLIN_BILDER not set");
     for (int sprache : {0, 1}) {
         DiagrammStand s(sprache);
+        auto bild = [&](const char* name) -> QImage {
+            const QImage b = s.diagramm->grab().toImage();
+            if (!ordner.isEmpty()) b.save(QDir(ordner).filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name)).arg(sprache)));
+            return b;
+        };
         s.zustand.ErkundungsmodusAktiv = 0;
         s.diagramm->Beschriftungaendern();
         s.diagramm->BedienelementeSperren();
-        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("leer_%1.png").arg(sprache)));
+        const QImage leer = bild("leer");
+        QCOMPARE(leer.size(), s.diagramm->size() * s.diagramm->devicePixelRatioF());
+        // Locked: the blocks are hidden, their places plain background.
+        for (const char* block : {"Register", "RAM", "MCROM", "ALU_Chip"})
+            QVERIFY2(Einfarbig(Ausschnitt(leer, s, block)), block);
+
         s.diagramm->AllesEinblenden();
         s.diagramm->BauteilnamenAnzeigen();
-        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("namen_%1.png").arg(sprache)));
+        const QImage namen = bild("namen");
+        for (const char* block : {"Register", "RAM", "MCROM", "ALU_Chip"})
+            QVERIFY2(!Einfarbig(Ausschnitt(namen, s, block)), block);
+
+        // A reset writes values over the names; a phase renames the single-phase button.
         s.maschine.GrundzustandHerstellen();
-        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("reset_%1.png").arg(sprache)));
+        const QImage reset = bild("reset");
+        QVERIFY(Ausschnitt(reset, s, "Allzweckregister(0)") != Ausschnitt(namen, s, "Allzweckregister(0)"));
         s.maschine.Einzelphase();
-        s.diagramm->grab().save(QDir(ordner).filePath(QStringLiteral("phase1_%1.png").arg(sprache)));
+        const QImage phase1 = bild("phase1");
+        QVERIFY(Ausschnitt(phase1, s, "Einzelphasetaste") != Ausschnitt(reset, s, "Einzelphasetaste"));
+        QVERIFY(Ausschnitt(phase1, s, "Allzweckregister(0)") == Ausschnitt(reset, s, "Allzweckregister(0)"));
     }
 }
 

@@ -47,7 +47,7 @@ void DiagrammHilfen::KlickErklaertDasElement() {
     QVERIFY(QTest::qWaitForWindowExposed(s.fenster.get()));
     s.diagramm->AllesEinblenden();
     const char* const kErklaerend[] = {"MAR", "Allzweckregister(3)", "RechnerALU", "ALUMCNLabel", "Z_Busleitung",
-                                       "Step_Delay_\xC3\x9C" "berschrift", "IOSchalter", "MC_Operation"};
+                                       "Step_Delay_Überschrift", "IOSchalter", "MC_Operation"};
     for (const char* n : kErklaerend) {
         Erklaerung e;
         QVERIFY2(ErklaerungSuchen(1, QString::fromUtf8(n), e), n);
@@ -60,7 +60,7 @@ void DiagrammHilfen::KlickErklaertDasElement() {
 void DiagrammHilfen::ZeigerUeberErklaerendenElementen() {
     DiagrammStand s;
     const Qt::CursorShape form = ErklaerungsZeiger().shape();
-    for (const char* n : {"MAR", "X_Busleitung", "ObereMCARALU", "Step_Delay_\xC3\x9C" "berschrift", "ALU_FC"}) {
+    for (const char* n : {"MAR", "X_Busleitung", "ObereMCARALU", "Step_Delay_Überschrift", "ALU_FC"}) {
         QWidget* w = s.W(n);
         QVERIFY2(w && w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == form, n);
     }

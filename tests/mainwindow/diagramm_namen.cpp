@@ -162,12 +162,12 @@ void DiagrammNamen::BeschriftungJeSprache() {
         {"IOModus_Button", "Byte", "Byte"},
         {"Button_Maschinenbefehle", "Maschinenbefehle", "Machine Codes"},
         {"ROMModeLabel", "Lesend (fest)", "Read (fixed)"},
-        {"NextMCAR_Adressrechner", "n\xC3\xA4" "chster MCAR-Inh.", "Next MCAR Value"},
+        {"NextMCAR_Adressrechner", "nächster MCAR-Inh.", "Next MCAR Value"},
         {"MDR", "Inhalt", "Value"},
         {"Allzweckregister(5)", "In-/Output-Port IO", "I/O Port IO"},
         {"Beschreibung", "Beschreibungsfenster", "Remarks"},
-        {"Beschreibungsfeld\xC3\xBC" "berschrift", "Mikrocode 000H:", "Microcode 000H:"},
-        {"Bezeichnung_AktuellerMC", "Mikrocode-Anweisung 000H f\xC3\xBCr die Phase 1:", "Microcode Instruction 000H in Phase 1:"},
+        {"Beschreibungsfeldüberschrift", "Mikrocode 000H:", "Microcode 000H:"},
+        {"Bezeichnung_AktuellerMC", "Mikrocode-Anweisung 000H für die Phase 1:", "Microcode Instruction 000H in Phase 1:"},
         {"ALU_Chip", "32-Bit ALU", "32-Bit ALU"},
     };
     auto text = [](QWidget* w) -> QString {

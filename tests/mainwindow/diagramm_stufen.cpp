@@ -32,8 +32,8 @@ const std::vector<Teil>& Teile() {
         {'M', {"RAM", "IOSchalter", "IOModus_Button", "Y_BusToMDR", "MARToZ_Bus"}},
         {'O', {"MCROM", "MC", "MCNext_Button", "MCDR_Busleitung"}},
         {'C', {"MC_Rechner", "MCAdressdatenbus", "CC_RegisterToMCAR", "NextMCAR_AdressrechnerToBus"}},
-        {'B', {"Beschreibung", "Beschreibungsfeld\xC3\xBC" "berschrift"}},
-        {'S', {"Speedbar", "Speeddisplay", "Step_Delay_\xC3\x9C" "berschrift"}},
+        {'B', {"Beschreibung", "Beschreibungsfeldüberschrift"}},
+        {'S', {"Speedbar", "Speeddisplay", "Step_Delay_Überschrift"}},
         {'P', {"Power", "Grundzustand"}},
     };
     return t;

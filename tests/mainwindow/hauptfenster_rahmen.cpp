@@ -160,6 +160,8 @@ private slots:
     void menueaufbau();
     void sprachwechselBehaeltZustand();
     void sprachwechselZeigtKopfzeileUndLauf();
+    void laufOhneFetchSegmentEndetSichtbar_data();
+    void laufOhneFetchSegmentEndetSichtbar();
     void modusWechsel();
     void moduswechselHaeltLaufAn();
     void beenden_data();
@@ -235,7 +237,7 @@ void HauptfensterRahmen::menuebeschriftungen() {
     struct Fall { const char* name; const char* deutsch; const char* englisch; };
     const Fall faelle[] = {
         {"Menue_Datei", "&Datei", "&File"},
-        {"Datei_\xC3\x96" "ffnen", "\xC3\x96&" "ffnen ...", "O&pen ..."},
+        {"Datei_Öffnen", "Ö&ffnen ...", "O&pen ..."},
         {"Datei_Sichern_als", "Speichern &unter ...", "Save &as ..."},
         {"Druck_RAM", "Drucken &Externes-RAM ...", "Print &External RAM ..."},
         {"Beenden", "&Beenden", "&Exit"},
@@ -247,7 +249,7 @@ void HauptfensterRahmen::menuebeschriftungen() {
         {"Sprache_Menu", "S&prachen", "&Languages"},
         {"Sprache_Englisch", "&Englisch", "&English"},
         {"Helponhelpwindow", "&Hilfe benutzen", "&Using Windows Help"},
-        {"Infosueber", "&Info \xC3\xBC" "ber ...", "&Info about ..."},
+        {"Infosueber", "&Info über ...", "&Info about ..."},
         {"Hilfefenster", "&?", "&?"},
     };
     Testfenster f(1);
@@ -272,7 +274,7 @@ void HauptfensterRahmen::menueaufbau() {
     struct Fall { const char* menue; std::vector<const char*> eintraege; };
     const Fall faelle[] = {
         {"", {"+Menue_Datei", "+Editor_Menu", "+Optionen", "+Sprache_Menu", "+Hilfefenster"}},
-        {"Menue_Datei", {"+Datei_Neu", "+Datei_\xC3\x96" "ffnen", "Datei_Sichern", "Datei_Sichern_als", "-",
+        {"Menue_Datei", {"+Datei_Neu", "+Datei_Öffnen", "Datei_Sichern", "Datei_Sichern_als", "-",
                          "Druck_MikrocodeROM", "Druck_RAM", "+Druckereinstellung", "-", "+Beenden"}},
         {"Editor_Menu", {"+ROM_Editor_Menu", "+RAM_Editor_Menu", "+Maschinenbefehl_Menu"}},
         {"Optionen", {"+Simulationsmodus", "+Simulationsstufe", "+Sichtbarkeit"}},
@@ -345,7 +347,11 @@ void HauptfensterRahmen::sprachwechselZeigtKopfzeileUndLauf() {
     f.SpracheDeutschClick();
     QCOMPARE(FeldAnzeige(f, Feld::Einzelphasetaste), QStringLiteral("Rechenphase Phase &2"));
     QCOMPARE(FeldAnzeige(f, Feld::Bezeichnung_AktuellerMC),
-             QString::fromUtf8("Mikrocode-Anweisung 01AH f\xC3\xBCr die Phase 2:"));
+             QString::fromUtf8("Mikrocode-Anweisung 01AH für die Phase 2:"));
+    QCOMPARE(FeldAnzeige(f, Feld::Beschreibungsfeldueberschrift), QStringLiteral("Mikrocode 01AH:"));
+    f.SpracheEnglischClick();
+    QCOMPARE(FeldAnzeige(f, Feld::Bezeichnung_AktuellerMC), QStringLiteral("Microcode Instruction 01AH in Phase 2:"));
+    QCOMPARE(FeldAnzeige(f, Feld::Beschreibungsfeldueberschrift), QStringLiteral("Microcode 01AH:"));
 
     // A running cycle keeps its stop caption, now in English; the idle break-point button its start caption.
     z.AktuellerMikrocodebefehl.Adresse = "000H";
@@ -368,6 +374,43 @@ void HauptfensterRahmen::sprachwechselZeigtKopfzeileUndLauf() {
     QCOMPARE(FeldAnzeige(f, Feld::Break_Point), QStringLiteral("&Programm anhalten!"));
     QVERIFY(f.TaktgeberAktiv());
     f.maschine().LaufAnhalten();
+}
+
+void HauptfensterRahmen::laufOhneFetchSegmentEndetSichtbar_data() {
+    QTest::addColumn<int>("sprache");
+    QTest::addColumn<bool>("zyklusZuerst");
+    QTest::addColumn<QString>("zyklusText");
+    QTest::addColumn<QString>("breakText");
+    const QString de[2] = {QStringLiteral("&Load-Inc.-Execute Zyklus"), QStringLiteral("&Break-Point-Ablauf")};
+    const QString en[2] = {QStringLiteral("&Load-Inc.-Execute Cycle"), QStringLiteral("&Break Point Run")};
+    QTest::newRow("de, break-point run, then the cycle button") << 0 << false << de[0] << de[1];
+    QTest::newRow("en, break-point run, then the cycle button") << 1 << false << en[0] << en[1];
+    QTest::newRow("de, cycle run, then the break-point button") << 0 << true << de[0] << de[1];
+    QTest::newRow("en, cycle run, then the break-point button") << 1 << true << en[0] << en[1];
+}
+
+void HauptfensterRahmen::laufOhneFetchSegmentEndetSichtbar() {
+    // A run is going; then the fetch segment is gone (its mnemonic edited) and the other run button
+    // finds none: its box, one step, the timer off, and both buttons say that nothing runs.
+    QFETCH(int, sprache);
+    QFETCH(bool, zyklusZuerst);
+    QFETCH(QString, zyklusText);
+    QFETCH(QString, breakText);
+    Testfenster f(sprache);
+    Zustand& z = ZurueckgesetztMitEndlosemZyklus(f);
+    z.Mnemoniks[2] = FesteBreite("HALT", kMnemonikBreite);
+    if (zyklusZuerst) f.maschine().LoadIncExecZyklusClick();
+    else f.maschine().BreakPointClick();
+    QVERIFY(f.TaktgeberAktiv());
+    z.Mnemoniks[0] = FesteBreite("ADD", kMnemonikBreite);
+    if (zyklusZuerst) f.maschine().BreakPointClick();
+    else f.maschine().LoadIncExecZyklusClick();
+    QCOMPARE(f.meldungen.size(), std::size_t{1});
+    QVERIFY(!f.TaktgeberAktiv());
+    QCOMPARE(z.ZyklusLaeuft, 0);
+    QCOMPARE(z.ProgrammLaeuft, 0);
+    QCOMPARE(FeldAnzeige(f, Feld::LoadIncExecZyklus), zyklusText);
+    QCOMPARE(FeldAnzeige(f, Feld::Break_Point), breakText);
 }
 
 void HauptfensterRahmen::modusWechsel() {
@@ -493,7 +536,7 @@ void HauptfensterRahmen::beenden() {
     if (!quitGefragt) return;
     const std::string text = f.fragetexte.back();
     if (sprache == 0) {
-        QCOMPARE(QString::fromStdString(text), QString::fromUtf8("Waaas?! - jetzt schon aufh\xC3\xB6ren?\r\n War doch soooo sch\xC3\xB6n!"));
+        QCOMPARE(QString::fromStdString(text), QString::fromUtf8("Waaas?! - jetzt schon aufhören?\r\n War doch soooo schön!"));
     } else {
         QCOMPARE(QString::fromStdString(text), QStringLiteral("Whaaat?! - do you really want to quit?\r\n It was so funny, wasn't it?"));
     }
@@ -557,10 +600,28 @@ void HauptfensterRahmen::wartenBedientKeineEingabe() {
     QTimer::singleShot(5, &f, [&] { f.TaktgeberAktivieren(true); });
     // A close request during the wait is served only after it.
     QTimer::singleShot(40, &f, [&] { f.close(); });
+    // So are a click and a key that arrive during the wait: they are handled after it.
+    bool waehrend = false;
+    QStringList bedient;
+    auto* probeKnopf = new QPushButton(QStringLiteral("Probe"), f.diagramm());
+    auto* probeFeld = new QLineEdit(f.diagramm());
+    probeKnopf->setGeometry(0, 0, 60, 20);
+    probeFeld->setGeometry(0, 30, 60, 20);
+    probeKnopf->show();
+    probeFeld->show();
+    connect(probeKnopf, &QPushButton::clicked, &f, [&] { bedient << (waehrend ? "click during" : "click after"); });
+    connect(probeFeld, &QLineEdit::textEdited, &f, [&] { bedient << (waehrend ? "key during" : "key after"); });
+    QTimer::singleShot(30, &f, [&] {
+        QTest::mouseClick(probeKnopf, Qt::LeftButton);
+        QTest::keyClick(probeFeld, Qt::Key_X);
+    });
     QElapsedTimer uhr;
     uhr.start();
     const std::clock_t rechenzeit = std::clock();
+    waehrend = true;
     f.Warten(15);
+    waehrend = false;
+    QVERIFY2(bedient.isEmpty(), qPrintable(bedient.join(QStringLiteral(", "))));
     const double cpuMs = 1000.0 * static_cast<double>(std::clock() - rechenzeit) / CLOCKS_PER_SEC;
     QVERIFY2(uhr.elapsed() >= 150, "waits the whole delay");
     QVERIFY2(uhr.elapsed() < 1000, "and not much longer");
@@ -570,6 +631,8 @@ void HauptfensterRahmen::wartenBedientKeineEingabe() {
     QCOMPARE(f.zustand().XWert, x);
     f.TaktgeberAktivieren(false);
     QTRY_COMPARE(f.fragen.size(), std::size_t{1});
+    QTRY_COMPARE(bedient, (QStringList{QStringLiteral("click after"), QStringLiteral("key after")}));
+    QCOMPARE(probeFeld->text(), QStringLiteral("x"));
     QCOMPARE(f.fragen.front(), std::string("Quit Microcodesimulator"));
     // With 0 the wait returns at once.
     uhr.restart();
@@ -771,9 +834,9 @@ void HauptfensterRahmen::hilfemenue() {
     f.close();
     QCOMPARE(f.beendet, 1);
     const std::vector<Hilfeanfrage> erwartet = {
-        Anfrage(1, "trevolyn.hlp", 0, kHilfeInhalt),  Anfrage(1, "Examples.hlp", 0, kHilfeInhalt),
-        Anfrage(1, "winhelp.hlp", 0, kHilfeZurHilfe), Anfrage(0, "trevolin.hlp", 0, kHilfeInhalt),
-        Anfrage(0, "Beispiele.hlp", 0, kHilfeInhalt), Anfrage(0, "trevolin.hlp", 0, kHilfeBeenden),
+        Anfrage(1, "trevolyn.hlp", 0, 11),  Anfrage(1, "Examples.hlp", 0, 11),
+        Anfrage(1, "winhelp.hlp", 0, 4), Anfrage(0, "trevolin.hlp", 0, 11),
+        Anfrage(0, "Beispiele.hlp", 0, 11), Anfrage(0, "trevolin.hlp", 0, 2),
     };
     QCOMPARE(hilfe.anfragen.size(), erwartet.size());
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
@@ -790,7 +853,7 @@ void HauptfensterRahmen::dateidialogMitHilfeknopf() {
     DateiDialogEinstellungen e;
     e.speichern = false;
     e.mussExistieren = true;
-    e.titel = "Mikrocodesimulatordatei \xC3\xB6" "ffnen";
+    e.titel = "Mikrocodesimulatordatei öffnen";
     e.filter = "Trevolin 2.0 (*.ROM)|*.ROM|Trevolin 1.2 (*.IDX)|*.IDX";
     e.standardEndung = "ROM";
     bool gesehen = false;
@@ -799,7 +862,7 @@ void HauptfensterRahmen::dateidialogMitHilfeknopf() {
         QVERIFY(d);
         gesehen = true;
         QVERIFY(d->testOption(QFileDialog::DontUseNativeDialog));
-        QCOMPARE(d->windowTitle(), QString::fromUtf8("Mikrocodesimulatordatei \xC3\xB6" "ffnen"));
+        QCOMPARE(d->windowTitle(), QString::fromUtf8("Mikrocodesimulatordatei öffnen"));
         QCOMPARE(d->nameFilters(), (QStringList{QStringLiteral("Trevolin 2.0 (*.ROM)"), QStringLiteral("Trevolin 1.2 (*.IDX)")}));
         QCOMPARE(d->defaultSuffix(), QStringLiteral("ROM"));
         QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
@@ -814,7 +877,7 @@ void HauptfensterRahmen::dateidialogMitHilfeknopf() {
     QCOMPARE(f.DateiDialog(e), std::string());
     QVERIFY(gesehen);
     QCOMPARE(hilfe.anfragen.size(), std::size_t{1});
-    QVERIFY(hilfe.anfragen[0] == Anfrage(0, "trevolin.hlp", 5, kHilfeKontext));
+    QVERIFY(hilfe.anfragen[0] == Anfrage(0, "trevolin.hlp", 5, 1));
 }
 
 namespace {

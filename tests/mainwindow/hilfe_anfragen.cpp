@@ -37,19 +37,20 @@ struct Anfragefall {
     const char* dateiEn;
 };
 
-// Every help request of the program.
+// Every help request of the program. The commands are the help viewer's fixed numbers: 1 the topic
+// of a context, 2 quit, 4 help on using the viewer, 11 the finder (contents and index).
 const Anfragefall kAnfragen[] = {
-    {"menu Index", Hilfedatei::Dokumentation, 0, kHilfeInhalt, "trevolin.hlp", "trevolyn.hlp"},
-    {"menu Menue_Examples", Hilfedatei::Beispiele, 0, kHilfeInhalt, "Beispiele.hlp", "Examples.hlp"},
-    {"menu Helponhelpwindow", Hilfedatei::HilfeZurHilfe, 0, kHilfeZurHilfe, "winhelp.hlp", "winhelp.hlp"},
-    {"RAM editor", Hilfedatei::Dokumentation, 2, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
-    {"ROM editor", Hilfedatei::Dokumentation, 3, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
-    {"instruction table", Hilfedatei::Dokumentation, 4, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
-    {"file dialogs", Hilfedatei::Dokumentation, 5, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
-    {"number entry dialog", Hilfedatei::Dokumentation, 8, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
-    {"RAM listing", Hilfedatei::Dokumentation, 9, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
-    {"ROM listing", Hilfedatei::Dokumentation, 10, kHilfeKontext, "trevolin.hlp", "trevolyn.hlp"},
-    {"shut-down", Hilfedatei::Dokumentation, 0, kHilfeBeenden, "trevolin.hlp", "trevolyn.hlp"},
+    {"menu Index", Hilfedatei::Dokumentation, 0, 11, "trevolin.hlp", "trevolyn.hlp"},
+    {"menu Menue_Examples", Hilfedatei::Beispiele, 0, 11, "Beispiele.hlp", "Examples.hlp"},
+    {"menu Helponhelpwindow", Hilfedatei::HilfeZurHilfe, 0, 4, "winhelp.hlp", "winhelp.hlp"},
+    {"RAM editor", Hilfedatei::Dokumentation, 2, 1, "trevolin.hlp", "trevolyn.hlp"},
+    {"ROM editor", Hilfedatei::Dokumentation, 3, 1, "trevolin.hlp", "trevolyn.hlp"},
+    {"instruction table", Hilfedatei::Dokumentation, 4, 1, "trevolin.hlp", "trevolyn.hlp"},
+    {"file dialogs", Hilfedatei::Dokumentation, 5, 1, "trevolin.hlp", "trevolyn.hlp"},
+    {"number entry dialog", Hilfedatei::Dokumentation, 8, 1, "trevolin.hlp", "trevolyn.hlp"},
+    {"RAM listing", Hilfedatei::Dokumentation, 9, 1, "trevolin.hlp", "trevolyn.hlp"},
+    {"ROM listing", Hilfedatei::Dokumentation, 10, 1, "trevolin.hlp", "trevolyn.hlp"},
+    {"shut-down", Hilfedatei::Dokumentation, 0, 2, "trevolin.hlp", "trevolyn.hlp"},
 };
 
 void Schreiben(const QString& pfad, const QByteArray& inhalt) {
@@ -106,19 +107,19 @@ private slots:
     // The documentation entry follows the language: trevolyn.hlp, then after a switch trevolin.hlp.
     // A language other than 0 or 1 keeps the file of the last request.
     void dateiFolgtDerSprache() {
-        HilfeAnzeigen(1, Hilfedatei::Dokumentation, 0, kHilfeInhalt);
-        HilfeAnzeigen(0, Hilfedatei::Dokumentation, 0, kHilfeInhalt);
-        HilfeAnzeigen(5, Hilfedatei::Beispiele, 8, kHilfeKontext);
+        HilfeAnzeigen(1, Hilfedatei::Dokumentation, 0, 11);
+        HilfeAnzeigen(0, Hilfedatei::Dokumentation, 0, 11);
+        HilfeAnzeigen(5, Hilfedatei::Beispiele, 8, 1);
         QCOMPARE(bote_.anfragen.size(), std::size_t{3});
         QCOMPARE(bote_.anfragen[0].datei, QStringLiteral("trevolyn.hlp"));
         QCOMPARE(bote_.anfragen[1].datei, QStringLiteral("trevolin.hlp"));
         QCOMPARE(bote_.anfragen[2].datei, QStringLiteral("trevolin.hlp"));
         QCOMPARE(bote_.anfragen[2].kontext, 8);
-        QCOMPARE(bote_.anfragen[2].befehl, kHilfeKontext);
+        QCOMPARE(bote_.anfragen[2].befehl, 1);
     }
 
     void anfragezeileHinUndZurueck() {
-        const Hilfeanfrage a = Anfrage(0, "Beispiele.hlp", 10, kHilfeKontext);
+        const Hilfeanfrage a = Anfrage(0, "Beispiele.hlp", 10, 1);
         Hilfeanfrage b;
         QVERIFY(HilfeanfrageLesen(HilfeanfrageZeile(a), b));
         QVERIFY(a == b);
@@ -139,19 +140,19 @@ private slots:
             QString enthaelt;  // for an own page: text it holds
         };
         const Fall faelle[] = {
-            {Anfrage(0, "trevolin.hlp", 3, kHilfeKontext), "trevolin/editor.html", ""},
-            {Anfrage(0, "Trevolin.hlp", 0, kHilfeKontext), "trevolin/inhalt.html", ""},
-            {Anfrage(0, "TREVOLIN.HLP", 9, kHilfeInhalt), "trevolin/inhalt.html", ""},
-            {Anfrage(1, "trevolin.hlp", 0, kHilfeZurHilfe), "winhelp/en/inhalt.html", ""},
-            {Anfrage(0, "winhelp.hlp", 0, kHilfeZurHilfe), "winhelp/de/inhalt.html", ""},
-            {Anfrage(0, "trevolin.hlp", 6, kHilfeKontext), "", "Kontextnummer 6"},
-            {Anfrage(1, "trevolin.hlp", 6, kHilfeKontext), "", "context number 6"},
-            {Anfrage(1, "trevolin.hlp", 4, kHilfeKontext), "", "context number 4"},   // page missing
-            {Anfrage(1, "trevolin.hlp", 7, kHilfeKontext), "", "context number 7"},   // outside the folder
-            {Anfrage(0, "Beispiele.hlp", 0, kHilfeInhalt), "", "„Beispiele.hlp“ ist nicht vorhanden"},
-            {Anfrage(1, "trevolyn.hlp", 3, kHilfeKontext), "", "\"trevolyn.hlp\" does not exist"},
-            {Anfrage(1, "../trevolin.hlp", 3, kHilfeKontext), "", "does not exist"},
-            {Anfrage(1, "", 0, kHilfeInhalt), "", "does not exist"},
+            {Anfrage(0, "trevolin.hlp", 3, 1), "trevolin/editor.html", ""},
+            {Anfrage(0, "Trevolin.hlp", 0, 1), "trevolin/inhalt.html", ""},
+            {Anfrage(0, "TREVOLIN.HLP", 9, 11), "trevolin/inhalt.html", ""},
+            {Anfrage(1, "trevolin.hlp", 0, 4), "winhelp/en/inhalt.html", ""},
+            {Anfrage(0, "winhelp.hlp", 0, 4), "winhelp/de/inhalt.html", ""},
+            {Anfrage(0, "trevolin.hlp", 6, 1), "", "Kontextnummer 6"},
+            {Anfrage(1, "trevolin.hlp", 6, 1), "", "context number 6"},
+            {Anfrage(1, "trevolin.hlp", 4, 1), "", "context number 4"},   // page missing
+            {Anfrage(1, "trevolin.hlp", 7, 1), "", "context number 7"},   // outside the folder
+            {Anfrage(0, "Beispiele.hlp", 0, 11), "", "„Beispiele.hlp“ ist nicht vorhanden"},
+            {Anfrage(1, "trevolyn.hlp", 3, 1), "", "\"trevolyn.hlp\" does not exist"},
+            {Anfrage(1, "../trevolin.hlp", 3, 1), "", "does not exist"},
+            {Anfrage(1, "", 0, 11), "", "does not exist"},
             {Anfrage(1, "trevolin.hlp", 0, 42), "", "command 42"},
         };
         for (const Fall& f : faelle) {
@@ -165,10 +166,10 @@ private slots:
             }
         }
         // The page for a missing context leads to the file's contents.
-        const Hilfeseite s = HilfeseiteSuchen(wurzel, Anfrage(0, "trevolin.hlp", 1, kHilfeKontext));
+        const Hilfeseite s = HilfeseiteSuchen(wurzel, Anfrage(0, "trevolin.hlp", 1, 1));
         QVERIFY(s.html.contains(QUrl::fromLocalFile(QFileInfo(wurzel + "/trevolin/inhalt.html").absoluteFilePath()).toString()));
         // Quit has no page.
-        const Hilfeseite ende = HilfeseiteSuchen(wurzel, Anfrage(0, "trevolin.hlp", 0, kHilfeBeenden));
+        const Hilfeseite ende = HilfeseiteSuchen(wurzel, Anfrage(0, "trevolin.hlp", 0, 2));
         QVERIFY(ende.datei.isEmpty() && ende.html.isEmpty());
     }
 
@@ -185,13 +186,13 @@ private slots:
             QString inhaltsseite;  // relative to the folder; empty: a page of the viewer's own
         };
         const Schritt schritte[] = {
-            {Anfrage(1, "winhelp.hlp", 0, kHilfeZurHilfe), Anfrage(1, "winhelp.hlp", 0, kHilfeInhalt),
+            {Anfrage(1, "winhelp.hlp", 0, 4), Anfrage(1, "winhelp.hlp", 0, 11),
              "winhelp/en/inhalt.html"},
-            {Anfrage(0, "trevolin.hlp", 3, kHilfeKontext), Anfrage(0, "trevolin.hlp", 0, kHilfeInhalt),
+            {Anfrage(0, "trevolin.hlp", 3, 1), Anfrage(0, "trevolin.hlp", 0, 11),
              "trevolin/inhalt.html"},
-            {Anfrage(1, "winhelp.hlp", 0, kHilfeZurHilfe), Anfrage(1, "trevolin.hlp", 0, kHilfeInhalt),
+            {Anfrage(1, "winhelp.hlp", 0, 4), Anfrage(1, "trevolin.hlp", 0, 11),
              "trevolin/inhalt.html"},
-            {Anfrage(0, "Beispiele.hlp", 0, kHilfeInhalt), Anfrage(0, "Beispiele.hlp", 0, kHilfeInhalt), ""},
+            {Anfrage(0, "Beispiele.hlp", 0, 11), Anfrage(0, "Beispiele.hlp", 0, 11), ""},
         };
         Betrachterverlauf verlauf;
         for (const Schritt& s : schritte) {
@@ -199,7 +200,7 @@ private slots:
             const QString name = HilfeanfrageZeile(s.gezeigt);
             QVERIFY2(verlauf.Inhalt() == s.inhalt, qPrintable(name + " -> " + HilfeanfrageZeile(verlauf.Inhalt())));
             const Hilfeanfrage hilfe = verlauf.HilfeZurHilfe();
-            QCOMPARE(hilfe.befehl, kHilfeZurHilfe);
+            QCOMPARE(hilfe.befehl, 4);
             QCOMPARE(hilfe.sprache, s.gezeigt.sprache);
             const Hilfeseite seite = HilfeseiteSuchen(dir.path(), verlauf.Inhalt());
             if (s.inhaltsseite.isEmpty()) {
@@ -218,13 +219,13 @@ private slots:
         for (int sprache : {0, 1}) {
             const QString doku = HilfedateiName(sprache, Hilfedatei::Dokumentation);
             for (int kontext : {0, 2, 3, 4, 5, 8, 9, 10}) {
-                const Hilfeseite s = HilfeseiteSuchen(wurzel, Anfrage(sprache, doku.toUtf8().constData(), kontext, kHilfeKontext));
+                const Hilfeseite s = HilfeseiteSuchen(wurzel, Anfrage(sprache, doku.toUtf8().constData(), kontext, 1));
                 QVERIFY2(!s.datei.isEmpty(), qPrintable(doku + " " + QString::number(kontext)));
             }
             for (Hilfedatei d : {Hilfedatei::Dokumentation, Hilfedatei::Beispiele, Hilfedatei::HilfeZurHilfe}) {
                 const QByteArray name = HilfedateiName(sprache, d).toUtf8();
                 const Hilfeseite s = HilfeseiteSuchen(wurzel, Anfrage(sprache, name.constData(), 0,
-                                                                      d == Hilfedatei::HilfeZurHilfe ? kHilfeZurHilfe : kHilfeInhalt));
+                                                                      d == Hilfedatei::HilfeZurHilfe ? 4 : 11));
                 QVERIFY2(!s.datei.isEmpty(), name.constData());
             }
         }
@@ -259,22 +260,30 @@ private slots:
         p.setProcessEnvironment(env);
         p.start(programm, {QStringLiteral("--protokoll"), QStringLiteral("--ordner"), dir.path()});
         QVERIFY(p.waitForStarted(10000));
-        auto antwort = [&p](const Hilfeanfrage& a) {
-            p.write((HilfeanfrageZeile(a) + "\n").toUtf8());
+        auto zeile = [&p] {
             QElapsedTimer t;
             t.start();
             while (!p.canReadLine() && t.elapsed() < 10000) p.waitForReadyRead(100);
             return QString::fromUtf8(p.readLine()).trimmed();
         };
-        QCOMPARE(antwort(Anfrage(0, "trevolin.hlp", 3, kHilfeKontext)),
+        auto antwort = [&p, &zeile](const Hilfeanfrage& a) {
+            p.write((HilfeanfrageZeile(a) + "\n").toUtf8());
+            return zeile();
+        };
+        // Told where the main window is, the window opens right of it.
+        p.write((NebenZeile(QRect(0, 0, 300, 200)) + "\n").toUtf8());
+        QCOMPARE(antwort(Anfrage(0, "trevolin.hlp", 3, 1)),
                  "SEITE " + QFileInfo(dir.path() + "/trevolin/editor.html").absoluteFilePath());
-        QCOMPARE(antwort(Anfrage(1, "trevolin.hlp", 0, kHilfeInhalt)),
+        const QStringList platz = zeile().split(QLatin1Char(' '));
+        QCOMPARE(platz.value(0), QStringLiteral("PLATZ"));
+        QVERIFY2(platz.value(1).toInt() >= 300, qPrintable(platz.join(QLatin1Char(' '))));
+        QCOMPARE(antwort(Anfrage(1, "trevolin.hlp", 0, 11)),
                  "SEITE " + QFileInfo(dir.path() + "/trevolin/inhalt.html").absoluteFilePath());
-        QCOMPARE(antwort(Anfrage(1, "winhelp.hlp", 0, kHilfeZurHilfe)),
+        QCOMPARE(antwort(Anfrage(1, "winhelp.hlp", 0, 4)),
                  "SEITE " + QFileInfo(dir.path() + "/winhelp/en/inhalt.html").absoluteFilePath());
-        QVERIFY(antwort(Anfrage(0, "Beispiele.hlp", 0, kHilfeInhalt)).contains("Hilfedatei nicht gefunden"));
-        QVERIFY(antwort(Anfrage(1, "trevolin.hlp", 8, kHilfeKontext)).contains("Topic not found"));
-        QCOMPARE(antwort(Anfrage(1, "trevolin.hlp", 0, kHilfeBeenden)), QStringLiteral("ENDE"));
+        QVERIFY(antwort(Anfrage(0, "Beispiele.hlp", 0, 11)).contains("Hilfedatei nicht gefunden"));
+        QVERIFY(antwort(Anfrage(1, "trevolin.hlp", 8, 1)).contains("Topic not found"));
+        QCOMPARE(antwort(Anfrage(1, "trevolin.hlp", 0, 2)), QStringLiteral("ENDE"));
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), 0);
     }
@@ -287,7 +296,7 @@ private slots:
         } unerreichbar;
         HilfeboteSetzen(&unerreichbar);
         for (int sprache : {0, 1}) {
-            HilfeAnzeigen(sprache, Hilfedatei::Dokumentation, 3, kHilfeKontext);
+            HilfeAnzeigen(sprache, Hilfedatei::Dokumentation, 3, 1);
             QCOMPARE(LetzteHilfeanfrage().kontext, 3);
             QMessageBox* box = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -313,12 +322,12 @@ private slots:
                 if (p->state() != QProcess::NotRunning) ++n;
             return n;
         };
-        HilfeAnzeigen(1, Hilfedatei::Dokumentation, 3, kHilfeKontext);
+        HilfeAnzeigen(1, Hilfedatei::Dokumentation, 3, 1);
         QTRY_COMPARE_WITH_TIMEOUT(laufende(), 1, 10000);
-        HilfeAnzeigen(1, Hilfedatei::Dokumentation, 0, kHilfeBeenden);
+        HilfeAnzeigen(1, Hilfedatei::Dokumentation, 0, 2);
         QCOMPARE(laufende(), 0);
         // Quit with no viewer running starts none.
-        HilfeAnzeigen(0, Hilfedatei::Dokumentation, 0, kHilfeBeenden);
+        HilfeAnzeigen(0, Hilfedatei::Dokumentation, 0, 2);
         QCOMPARE(laufende(), 0);
     }
 

@@ -140,10 +140,10 @@ private slots:
             const char* zusammengesetzt;
             const char* erwartet;
         } const faelle[] = {
-            {2, F::Binaerzahl, "\xC3\xA9", "00000000"},  // é types "0" over the first digit
+            {2, F::Binaerzahl, "é", "00000000"},  // é types "0" over the first digit
             {2, F::Binaerzahl, "1", "10000000"},
             {16, F::Hexadezimalzahl, "b", "B0"},
-            {16, F::Hexadezimalzahl, "\xC3\xBC", "00"},
+            {16, F::Hexadezimalzahl, "ü", "00"},
         };
         for (const auto& f : faelle) {
             auto e = Offen(8, f.format, 0);
@@ -355,7 +355,7 @@ private slots:
             QCOMPARE(a.sprache, sprache);
             QCOMPARE(a.datei, HilfedateiName(sprache, Hilfedatei::Dokumentation));
             QCOMPARE(a.kontext, 8);
-            QCOMPARE(a.befehl, kHilfeKontext);
+            QCOMPARE(a.befehl, 1);
         }
         QCOMPARE(bote.anfragen[0].datei.toLower(), QStringLiteral("trevolin.hlp"));
         QCOMPARE(bote.anfragen[1].datei.toLower(), QStringLiteral("trevolyn.hlp"));
