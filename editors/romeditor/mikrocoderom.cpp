@@ -5,6 +5,7 @@
 #include "geometrie.h"
 #include "schriften.h"
 #include "zahlen.h"
+#include "zugriffstasten.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -105,6 +106,7 @@ MikrocodeROM::MikrocodeROM(Maschine& maschine, QWidget* eltern)
     MikrocodeLaden(0);
     Linie3DWaagrecht(this, 30, 4170, 8610, 4170);
     Linie3DWaagrecht(this, 30, 2130, 8610, 2130);
+    ZugriffstastenEinrichten();
 }
 
 MikrocodeROM::~MikrocodeROM() = default;
