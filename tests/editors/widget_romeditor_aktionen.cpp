@@ -1,7 +1,9 @@
 // The ROM editor's commands: move and copy by dragging, reset, the remark, saving, explanations.
 #include "romfenster.h"
 
+#include "editorfenster.h"
 #include "geometrie.h"
+#include "mikrocodesimulator.h"
 #include "opcodeuebersicht/opcodeuebersicht.h"
 #include "projektdateien.h"
 #include "schreibschutz.h"
@@ -201,6 +203,32 @@ private slots:
         QVERIFY(!f.Element<QPushButton>("BemerkungSpeichernButton")->isEnabled());
         QVERIFY(f.p.dialoge.fragen.empty());
         QCOMPARE(f.z().ROMGeaendert, weg == 1 ? 0 : 1);
+    }
+
+    // Before the windows are discarded (here: entering exploration mode), the save-changes question
+    // knows of a remark still being edited, and the remark is in the state it saves.
+    void bemerkungVorDerSpeicherfrage() {
+        struct Haupt : Mikrocodesimulator {
+            using Mikrocodesimulator::Mikrocodesimulator;
+            std::vector<int> geaendertBeiFrage;
+            Antwort FrageJaNeinAbbrechen(const std::string&, const std::string&) override {
+                geaendertBeiFrage.push_back(zustand().ROMGeaendert);
+                return Antwort::Abbrechen;
+            }
+        } haupt(1);
+        haupt.Laden();
+        haupt.MikrocodesimulationClick();
+        haupt.editoren().Zeigen(Editorfenster::Fenster::MikrocodeROM);
+        auto* rom = qobject_cast<MikrocodeROM*>(haupt.editoren().Geladen(Editorfenster::Fenster::MikrocodeROM));
+        QVERIFY(rom);
+        rom->AdresseWaehlen(0x11);
+        rom->findChild<QPlainTextEdit*>(QStringLiteral("Bemerkungen"))->setPlainText(QStringLiteral("noch offen"));
+        QCOMPARE(haupt.zustand().ROMGeaendert, 0);
+        haupt.ErkundungsmodusClick();
+        QCOMPARE(haupt.geaendertBeiFrage, std::vector<int>{1});
+        QCOMPARE(haupt.zustand().MikrocodeBemerkungen[0x11].Text.substr(0, 10), std::string("noch offen"));
+        QCOMPARE(haupt.zustand().MikrocodeBemerkungen[0x11].Markierung, '*');
+        QCOMPARE(haupt.editoren().Geladen(Editorfenster::Fenster::MikrocodeROM), static_cast<QWidget*>(rom));  // Cancel: kept
     }
 
     void bemerkungSpeichernButton() {
