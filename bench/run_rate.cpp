@@ -2,8 +2,12 @@
 // delay 0, every block shown and the line animation on, and the median time the window needs for
 // one three-phase step (from the get phase's preamble to the end of the put phase's line colouring).
 //
-// Run: QT_QPA_PLATFORM=offscreen ./run_rate [steps]
+// With --editoren the editor windows are shown first, in their normal state and exposed (the ROM
+// editor, whose table follows MCAR on every put phase), and the run is the same.
+//
+// Run: QT_QPA_PLATFORM=offscreen ./run_rate [--editoren] [steps]
 #include "diagramm.h"
+#include "editorfenster.h"
 #include "mikrocodesimulator.h"
 #include "zahlen.h"
 #include "zustand.h"
@@ -15,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -84,7 +89,15 @@ Mikrocodebefehl Befehl(int adresse, const char* mc, const char* mcn, const char*
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int ziel = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 1000;
+    int ziel = 1000;
+    bool editoren = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QLatin1String(argv[i]) == QLatin1String("--editoren")) {
+            editoren = true;
+        } else {
+            ziel = std::max(1000, std::atoi(argv[i]));
+        }
+    }
 
     Messfenster fenster(1);
     fenster.Laden();
@@ -111,6 +124,21 @@ int main(int argc, char** argv) {
     qobject_cast<QScrollBar*>(d->Steuerelement(QStringLiteral("Speedbar")))->setValue(1);  // delay 0
     app.processEvents();
 
+    int offen = 0;
+    if (editoren) {
+        using F = Editorfenster::Fenster;
+        for (F f : {F::MikrocodeROM, F::ExternesRAM}) {
+            fenster.editoren().Zeigen(f);
+            QWidget* w = fenster.editoren().Geladen(f);
+            if (!w) continue;
+            QElapsedTimer warten;
+            warten.start();
+            while (!(w->windowHandle() && w->windowHandle()->isExposed()) && warten.elapsed() < 5000) app.processEvents();
+            offen += w->isVisible() && !(w->windowState() & Qt::WindowMinimized) ? 1 : 0;
+        }
+        for (int i = 0; i < 10; ++i) app.processEvents();
+    }
+
     Malzaehler maler;
     if (std::getenv("RUN_RATE_PAINTS")) app.installEventFilter(&maler);
     QElapsedTimer gesamt;
@@ -136,6 +164,7 @@ int main(int argc, char** argv) {
     std::vector<double> d2 = fenster.dauer;
     std::sort(d2.begin(), d2.end());
     const double median = d2.empty() ? 0.0 : d2[d2.size() / 2];
+    if (editoren) std::printf("editors_open %d\n", offen);
     std::printf("steps_per_second %.1f\n", sekunden > 0 ? fenster.schritte / sekunden : 0.0);
     std::printf("step_ms %.4f\n", median);
     if (z.ZyklusLaeuft == 0 && fenster.schritte < ziel) std::fprintf(stderr, "the run stopped after %d steps\n", fenster.schritte);

@@ -2,6 +2,7 @@
 
 #include "instructiontable/maschinensprachebefehle.h"
 #include "rameditor/externesram.h"
+#include "romeditor/mikrocoderom.h"
 
 #include <QWidget>
 
@@ -42,14 +43,46 @@ QWidget* Editoren::Geladen(Fenster fenster) const {
 
 // ==================================================================== ROM editor (romeditor/)
 
-void Editoren::ROMEditorLaden() {}
-void Editoren::ROMEditorVerwerfen() {}
-void Editoren::ROMEditorZeigen() {}
-QWidget* Editoren::ROMEditor() const { return nullptr; }
+void Editoren::ROMEditorLaden() {
+    if (rom_) return;
+    rom_ = std::make_unique<MikrocodeROM>(m_);
+    QObject::connect(rom_.get(), &MikrocodeROM::MnemonikGeaendert, rom_.get(),
+                     [this](int s) { ROMMnemonikGeaendert(s); });
+}
 
-void Editoren::MikrocodeROMBeschriftungaendern() {}
-void Editoren::ROMZeileFolgen(int) {}
-void Editoren::AenderungenUebernehmen() {}
+MikrocodeROM& Editoren::ROMEditorSicher() {
+    ROMEditorLaden();
+    return *rom_;
+}
+
+// A pending remark edit was stored before: the save-changes question that precedes a discard asks the
+// editors first (AenderungenUebernehmen).
+void Editoren::ROMEditorVerwerfen() { rom_.reset(); }
+
+void Editoren::ROMEditorZeigen() {
+    MikrocodeROM& w = ROMEditorSicher();
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+QWidget* Editoren::ROMEditor() const { return rom_.get(); }
+
+void Editoren::MikrocodeROMBeschriftungaendern() { ROMEditorSicher().MikrocodeROMBeschriftungaendern(); }
+void Editoren::ROMZeileFolgen(int mcar) { ROMEditorSicher().ZeileFolgen(mcar); }
+
+void Editoren::AenderungenUebernehmen() {
+    if (rom_) rom_->AenderungenUebernehmen();
+}
+
+void Editoren::ROMMnemonikGeaendert(int s) {
+    BefehlstabelleMnemonikGeaendert(s);
+    // The RAM editor takes the edit through its slot `MnemonikGeaendert(int)`, if loaded.
+    if (QWidget* w = Geladen(Fenster::ExternesRAM)) {
+        QMetaObject::invokeMethod(w, "MnemonikGeaendert", Qt::DirectConnection, Q_ARG(int, s));
+    }
+}
 
 // ==================================================================== RAM editor (rameditor/)
 

@@ -10,6 +10,7 @@ namespace trevolin {
 
 class ExternesRAM;
 class Maschinensprachebefehle;
+class MikrocodeROM;
 
 class Editoren : public Editorfenster {
 public:
@@ -47,6 +48,11 @@ private:
     void ROMEditorVerwerfen();
     void ROMEditorZeigen();
     QWidget* ROMEditor() const;
+    // The loaded ROM editor; loads it hidden on first reference.
+    MikrocodeROM& ROMEditorSicher();
+    // A mnemonic edit reaches the windows that show mnemonics (list line, map cell, disassembly).
+    void ROMMnemonikGeaendert(int s);
+    std::unique_ptr<MikrocodeROM> rom_;
 
     // ---------------------------------------------------------------- RAM editor
     void RAMEditorLaden();

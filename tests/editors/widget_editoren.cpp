@@ -19,16 +19,18 @@ private slots:
         f.Laden();
         f.show();
         QCOMPARE(&f.editoren(), sitz);
-        // Each editor command shows its window once that window's section is filled in.
+        // The start-up relabel loads each editor window hidden; its editor command shows it.
         using F = Editorfenster::Fenster;
         const std::pair<const char*, F> befehle[] = {
             {"ROM_Editor_Menu", F::MikrocodeROM}, {"RAM_Editor_Menu", F::ExternesRAM},
             {"Maschinenbefehl_Menu", F::Maschinensprachebefehle}};
         for (const auto& [name, fenster] : befehle) {
+            QWidget* w = f.editoren().Geladen(fenster);
+            QVERIFY2(w, name);
+            QVERIFY2(!w->isVisible(), name);
             f.Aktion(QLatin1String(name))->trigger();
-            if (QWidget* w = f.editoren().Geladen(fenster)) QVERIFY2(w->isVisible(), name);
+            QVERIFY2(w->isVisible(), name);
         }
-        QVERIFY(f.editoren().Geladen(F::ExternesRAM));
     }
 };
 

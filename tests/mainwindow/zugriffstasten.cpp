@@ -264,7 +264,10 @@ private slots:
         }
         for (std::size_t i = 0; i < klicks.size(); ++i) QVERIFY2(klicks[i]->count() == 1, qPrintable(knoepfe[int(i)]->text()));
 
-        // A click starts the round anew: the first bearer again.
+        // A click starts the round anew: the first bearer again. A button may have opened a window
+        // of its own (R&OM shows the ROM editor): the window under test is made active again first.
+        a.fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(a.fenster));
         QTest::mouseClick(a.fenster, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         const int vorher = geklickt();
         AltTaste(buchstabe);
