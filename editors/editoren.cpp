@@ -8,6 +8,17 @@
 
 namespace trevolin {
 
+namespace {
+
+// Modeless, in the normal state, also out of the minimised one, in front.
+void NormalZeigen(QWidget& fenster) {
+    fenster.showNormal();
+    fenster.raise();
+    fenster.activateWindow();
+}
+
+}  // namespace
+
 Editoren::Editoren(Maschine& maschine) : Editorfenster(maschine) {}
 
 Editoren::~Editoren() = default;
@@ -60,11 +71,7 @@ MikrocodeROM& Editoren::ROMEditorSicher() {
 void Editoren::ROMEditorVerwerfen() { rom_.reset(); }
 
 void Editoren::ROMEditorZeigen() {
-    MikrocodeROM& w = ROMEditorSicher();
-    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
-    w.show();
-    w.raise();
-    w.activateWindow();
+    NormalZeigen(ROMEditorSicher());
 }
 
 QWidget* Editoren::ROMEditor() const { return rom_.get(); }
@@ -78,10 +85,8 @@ void Editoren::AenderungenUebernehmen() {
 
 void Editoren::ROMMnemonikGeaendert(int s) {
     BefehlstabelleMnemonikGeaendert(s);
-    // The RAM editor takes the edit through its slot `MnemonikGeaendert(int)`, if loaded.
-    if (QWidget* w = Geladen(Fenster::ExternesRAM)) {
-        QMetaObject::invokeMethod(w, "MnemonikGeaendert", Qt::DirectConnection, Q_ARG(int, s));
-    }
+    // The RAM editor's disassembly goes stale.
+    if (ram_) ram_->MnemonikGeaendert(s);
 }
 
 // ==================================================================== RAM editor (rameditor/)
@@ -102,10 +107,7 @@ ExternesRAM& Editoren::RAMEditorSicher() {
 void Editoren::RAMEditorVerwerfen() { ram_.reset(); }
 
 void Editoren::RAMEditorZeigen() {
-    ExternesRAM& w = RAMEditorSicher();
-    w.showNormal();
-    w.raise();
-    w.activateWindow();
+    NormalZeigen(RAMEditorSicher());
 }
 
 QWidget* Editoren::RAMEditor() const { return ram_.get(); }
@@ -128,11 +130,7 @@ void Editoren::BefehlstabelleLaden() { BefehlstabelleHolen(); }
 void Editoren::BefehlstabelleVerwerfen() { befehlstabelle_.reset(); }
 
 void Editoren::BefehlstabelleZeigen() {
-    // Modeless, in the normal state, also out of the minimised one.
-    Maschinensprachebefehle& f = BefehlstabelleHolen();
-    f.showNormal();
-    f.raise();
-    f.activateWindow();
+    NormalZeigen(BefehlstabelleHolen());
 }
 
 QWidget* Editoren::Befehlstabelle() const { return befehlstabelle_.get(); }
