@@ -5,7 +5,7 @@
 #include "bytebox.h"
 #include "geometrie.h"
 #include "hilfe.h"
-#include "laufstoppen.h"
+#include "editorspeichern.h"
 #include "rammodelle.h"
 #include "ramlisten.h"
 #include "ramspeichern.h"

@@ -149,10 +149,4 @@ bool InhaltErklaerung(int sprache, Meldungstext& erklaerung) {
     return true;
 }
 
-Meldungstext RAMZugriffsfehler() {
-    return {"Zugriffs-Fehler",
-            "Es ist ein Zugriffs-Fehler auf dem Laufwerk aufgetreten! Möglicherweise ist der Datenträger "
-            "schreibgeschützt!"};
-}
-
 }  // namespace trevolin

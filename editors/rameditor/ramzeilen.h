@@ -63,7 +63,5 @@ bool RAMResetFrage(int sprache, Meldungstext& frage);
 // (`InhaltLabel`, `TabellenfussLabel2`); false for a language other than 0 or 1.
 bool AdressErklaerung(int sprache, Meldungstext& erklaerung);
 bool InhaltErklaerung(int sprache, Meldungstext& erklaerung);
-// The box of a save that the system refused: the same German text in both languages.
-Meldungstext RAMZugriffsfehler();
 
 }  // namespace trevolin

@@ -87,7 +87,6 @@ private:
     void BemerkungSpeichernClick();
     void ResettenClick();
     void TabelleLosgelassen(int ziel, Qt::KeyboardModifiers modifikatoren);
-    void LaufVorFrageAnhalten();
 
     // Save, cancel, help, explanations (mikrocoderom_speichern.cpp).
     void SpeichernClick();

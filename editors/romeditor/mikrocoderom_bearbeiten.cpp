@@ -2,6 +2,7 @@
 // dragging in the table. Each edit is committed at once into the state and rebuilds its line alone.
 #include "mikrocoderom.h"
 
+#include "editorspeichern.h"
 #include "romverschieben.h"
 
 #include <QComboBox>
@@ -64,15 +65,10 @@ void MikrocodeROM::BemerkungSpeichernClick() {
     }
 }
 
-void MikrocodeROM::LaufVorFrageAnhalten() {
-    // A question's nested event loop would let the run go on under it.
-    if (z_.ZyklusLaeuft != 0 || z_.ProgrammLaeuft != 0 || m_.uhr().TaktgeberAktiv()) m_.LaufAnhalten();
-}
-
 void MikrocodeROM::ResettenClick() {
     const Frage frage = ResetFrage(z_.Sprache);
     if (frage.text.empty()) return;
-    LaufVorFrageAnhalten();
+    LaufVorFrageAnhalten(m_);
     if (m_.dialoge().FrageJaNeinStandardNein(frage.titel, frage.text) != Antwort::Ja) return;
     AenderungenUebernehmen();
     MikrocodeResetten(z_, aktuelleAdresse_);
@@ -88,7 +84,7 @@ void MikrocodeROM::TabelleLosgelassen(int ziel, Qt::KeyboardModifiers modifikato
         tabelle_->ZeileMarkieren(s);  // the highlight returns to the line the fields show
         return;
     }
-    LaufVorFrageAnhalten();
+    LaufVorFrageAnhalten(m_);
     if (m_.dialoge().FrageJaNeinStandardNein(frage.titel, frage.text) != Antwort::Ja) {
         tabelle_->ZeileMarkieren(s);
         return;

@@ -1,10 +1,9 @@
 // The ROM editor's save, cancel, help and explanation boxes.
 #include "mikrocoderom.h"
 
+#include "editorspeichern.h"
 #include "erklaerungsbox.h"
 #include "hilfe.h"
-#include "projektbefehle.h"
-#include "projektdateien.h"
 #include "romerklaerungen.h"
 
 namespace trevolin {
@@ -17,32 +16,7 @@ void MikrocodeROM::SpeichernClick() {
         z_.ROMGeaendert = 0;
         return;
     }
-    if (ProjektOhneNamen(z_)) {
-        // Never files with the default name in the current folder: the file menu's Save As asks.
-        DateiSichernAls(m_);
-        return;
-    }
-    for (;;) {
-        Dateifehler fehler;
-        bool geschrieben = false;
-        {
-            auto sanduhr = m_.dialoge().SanduhrZeigen();
-            geschrieben = DateigruppeSchreiben(z_.Projektpfad, z_, Dateigruppe::ROMEditor, fehler);
-        }
-        if (geschrieben) {
-            z_.ROMGeaendert = 0;  // the RAM's changes are not saved here
-            return;
-        }
-        if (!fehler.zugriffVerweigert) {
-            SpeicherfehlerZeigen(m_, fehler);
-            return;
-        }
-        const Frage meldung = ZugriffsfehlerMeldung();
-        if (m_.dialoge().WiederholenAbbrechen(Symbol::Ausrufezeichen, meldung.titel, meldung.text) !=
-            Antwort::Wiederholen) {
-            return;
-        }
-    }
+    DateigruppeSpeichern(m_, Dateigruppe::ROMEditor);
 }
 
 void MikrocodeROM::AbbrechenClick() { showMinimized(); }

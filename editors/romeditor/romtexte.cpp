@@ -153,10 +153,4 @@ Frage MausaktionFrage(int sprache, bool kopieren, int s, int t) {
     return {};
 }
 
-Frage ZugriffsfehlerMeldung() {
-    return {"Zugriffs-Fehler",
-            "Es ist ein Zugriffs-Fehler auf dem Laufwerk aufgetreten! Möglicherweise ist der Datenträger "
-            "schreibgeschützt!"};
-}
-
 }  // namespace trevolin

@@ -64,7 +64,5 @@ struct Frage {
 Frage ResetFrage(int sprache);
 // The question before a move (kopieren false) or copy (true) of line s to line t.
 Frage MausaktionFrage(int sprache, bool kopieren, int s, int t);
-// The Retry/Cancel box of a refused access to a file (German in both languages).
-Frage ZugriffsfehlerMeldung();
 
 }  // namespace trevolin

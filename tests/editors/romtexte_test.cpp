@@ -1,3 +1,4 @@
+#include "editorspeichern.h"
 #include "romeditor/romtexte.h"
 #include "romzustand.h"
 
