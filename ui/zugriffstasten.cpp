@@ -104,14 +104,13 @@ void Zugriffstasten::Handeln(QMenuBar* leiste, const Zugriffstraeger& t) {
     if (t.menue) {
         MenuesSchliessen();
         leiste->setActiveAction(t.menue);
-        // As when the title's letter is the only one: the menu opens with its first item chosen.
-        if (QMenu* m = t.menue->menu()) {
-            for (QAction* a : m->actions()) {
-                if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
-                    m->setActiveAction(a);
-                    break;
-                }
-            }
+        // As when the title's letter is the only one: the menu opens with its first item chosen and
+        // that item's submenu closed (QMenu::setActiveAction would open it, and the next letter
+        // would go to the submenu instead of the menu in sight). The arrow key chooses as the menu
+        // itself does.
+        if (QMenu* m = t.menue->menu(); m && !m->activeAction()) {
+            QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(m, &runter);
         }
     } else if (t.knopf) {
         MenuesSchliessen();
@@ -154,8 +153,8 @@ bool Zugriffstasten::eventFilter(QObject* ziel, QEvent* ereignis) {
     }
     if (e->isAutoRepeat()) return true;
     schritt_ = weiter ? (schritt_ + 1) % static_cast<int>(traeger.size()) : 0;
-    letzteTaste_ = taste;
     Handeln(leiste, traeger.at(schritt_));
+    letzteTaste_ = taste;  // after the action: the arrow key sent to a menu starts no new round
     return true;
 }
 

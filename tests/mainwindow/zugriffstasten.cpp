@@ -277,6 +277,25 @@ private slots:
         if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     }
 
+    void menueOeffnetOhneSeinUntermenue() {
+        // The first press of a shared letter opens the menu as a single letter does: its first item
+        // chosen, that item's submenu closed, so that the next letter goes to the menu the user sees
+        // (German Alt+O, then "m" for Si&mulationsstufe, not an item of Si&mulationsmodus).
+        Aufbau a(0, Hauptfenster);
+        QVERIFY(QTest::qWaitForWindowActive(a.fenster));
+        QMenu* optionen = a.haupt->Aktion(QStringLiteral("Optionen"))->menu();
+        QVERIFY(TraegerSuchen(a).Geteilte().contains(QLatin1Char('O')));
+        AltTaste(QLatin1Char('O'));
+        QTest::qWait(300);
+        QCOMPARE(QApplication::activePopupWidget(), optionen);
+        QVERIFY(optionen->activeAction());
+        QVERIFY(optionen->activeAction() == optionen->actions().constFirst());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_M);
+        QTRY_VERIFY(QApplication::activePopupWidget() && QApplication::activePopupWidget() != optionen);
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Simulationsstufe"));
+        while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    }
+
     void einzelneBuchstabenWirkenSofort() {
         // A letter that only one thing bears acts at the first press, as always: Alt+R resets, Alt+D
         // (German) opens the file menu.
