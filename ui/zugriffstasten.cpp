@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcutEvent>
 
 namespace trevolin {
 
@@ -114,15 +115,26 @@ void Zugriffstasten::Handeln(QMenuBar* leiste, const Zugriffstraeger& t) {
         }
     } else if (t.knopf) {
         MenuesSchliessen();
-        t.knopf->animateClick();
+        t.knopf->click();
     }
 }
 
 bool Zugriffstasten::eventFilter(QObject* ziel, QEvent* ereignis) {
     const QEvent::Type art = ereignis->type();
-    if (art != QEvent::ShortcutOverride && art != QEvent::KeyPress && art != QEvent::MouseButtonPress) return false;
+    if (art != QEvent::ShortcutOverride && art != QEvent::KeyPress && art != QEvent::MouseButtonPress &&
+        art != QEvent::Shortcut)
+        return false;
     auto* w = qobject_cast<QWidget*>(ziel);
     if (!w) return false;
+    if (art == QEvent::Shortcut) {
+        // A button's own access key clicks at once, as a mouse click does. Qt's button would click
+        // 100 ms later, when a run's next step may already wait its step delay; a click that comes
+        // in a phase is not taken, and the key that was to stop the run would be lost.
+        auto* knopf = qobject_cast<QAbstractButton*>(w);
+        if (!knopf || static_cast<QShortcutEvent*>(ereignis)->isAmbiguous() || !knopf->isEnabled()) return false;
+        knopf->click();
+        return true;
+    }
     if (art == QEvent::MouseButtonPress) {
         letzteTaste_ = 0;
         return false;
