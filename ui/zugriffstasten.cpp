@@ -110,8 +110,10 @@ void Zugriffstasten::Handeln(QMenuBar* leiste, const Zugriffstraeger& t) {
         // would go to the submenu instead of the menu in sight). The arrow key chooses as the menu
         // itself does.
         if (QMenu* m = t.menue->menu(); m && !m->activeAction()) {
+            const int runde = letzteTaste_;
             QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
             QCoreApplication::sendEvent(m, &runter);
+            letzteTaste_ = runde;  // this arrow key of our own starts no new round
         }
     } else if (t.knopf) {
         MenuesSchliessen();
@@ -165,8 +167,8 @@ bool Zugriffstasten::eventFilter(QObject* ziel, QEvent* ereignis) {
     }
     if (e->isAutoRepeat()) return true;
     schritt_ = weiter ? (schritt_ + 1) % static_cast<int>(traeger.size()) : 0;
+    letzteTaste_ = taste;
     Handeln(leiste, traeger.at(schritt_));
-    letzteTaste_ = taste;  // after the action: the arrow key sent to a menu starts no new round
     return true;
 }
 
