@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcutEvent>
 
 namespace trevolin {
 
@@ -104,26 +105,38 @@ void Zugriffstasten::Handeln(QMenuBar* leiste, const Zugriffstraeger& t) {
     if (t.menue) {
         MenuesSchliessen();
         leiste->setActiveAction(t.menue);
-        // As when the title's letter is the only one: the menu opens with its first item chosen.
-        if (QMenu* m = t.menue->menu()) {
-            for (QAction* a : m->actions()) {
-                if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
-                    m->setActiveAction(a);
-                    break;
-                }
-            }
+        // As when the title's letter is the only one: the menu opens with its first item chosen and
+        // that item's submenu closed (QMenu::setActiveAction would open it, and the next letter
+        // would go to the submenu instead of the menu in sight). The arrow key chooses as the menu
+        // itself does.
+        if (QMenu* m = t.menue->menu(); m && !m->activeAction()) {
+            const int runde = letzteTaste_;
+            QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(m, &runter);
+            letzteTaste_ = runde;  // this arrow key of our own starts no new round
         }
     } else if (t.knopf) {
         MenuesSchliessen();
-        t.knopf->animateClick();
+        t.knopf->click();
     }
 }
 
 bool Zugriffstasten::eventFilter(QObject* ziel, QEvent* ereignis) {
     const QEvent::Type art = ereignis->type();
-    if (art != QEvent::ShortcutOverride && art != QEvent::KeyPress && art != QEvent::MouseButtonPress) return false;
+    if (art != QEvent::ShortcutOverride && art != QEvent::KeyPress && art != QEvent::MouseButtonPress &&
+        art != QEvent::Shortcut)
+        return false;
     auto* w = qobject_cast<QWidget*>(ziel);
     if (!w) return false;
+    if (art == QEvent::Shortcut) {
+        // A button's own access key clicks at once, as a mouse click does. Qt's button would click
+        // 100 ms later, when a run's next step may already wait its step delay; a click that comes
+        // in a phase is not taken, and the key that was to stop the run would be lost.
+        auto* knopf = qobject_cast<QAbstractButton*>(w);
+        if (!knopf || static_cast<QShortcutEvent*>(ereignis)->isAmbiguous() || !knopf->isEnabled()) return false;
+        knopf->click();
+        return true;
+    }
     if (art == QEvent::MouseButtonPress) {
         letzteTaste_ = 0;
         return false;

@@ -163,10 +163,12 @@ Traeger TraegerSuchen(const Aufbau& a) {
 Qt::Key Taste(QChar c) { return static_cast<Qt::Key>(c.unicode()); }
 
 // Alt+letter with Alt held down, as the user types it: to the open menu if there is one, else to
-// the focus; first as a shortcut, as the window system delivers it, then as a key press.
-void AltTaste(QChar c) {
+// the focus (or to `fenster` when no widget has it); first as a shortcut, as the window system
+// delivers it, then as a key press.
+void AltTaste(QChar c, QWidget* fenster = nullptr) {
     QWidget* ziel = QApplication::activePopupWidget();
     if (!ziel) ziel = QApplication::focusWidget();
+    if (!ziel) ziel = fenster;
     QVERIFY(ziel);
     const QString text = QString(c).toLower();
     if (!qt_sendShortcutOverrideEvent(ziel, 0, Taste(c), Qt::AltModifier, text, false, 1)) {
@@ -278,6 +280,58 @@ private slots:
             QCOMPARE(geklickt(), vorher + 1);
         }
         if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    }
+
+    void menueOeffnetOhneSeinUntermenue() {
+        // The first press of a shared letter opens the menu as a single letter does: its first item
+        // chosen, that item's submenu closed, so that the next letter goes to the menu the user sees
+        // (German Alt+O, then "m" for Si&mulationsstufe, not an item of Si&mulationsmodus).
+        Aufbau a(0, Hauptfenster);
+        QVERIFY(QTest::qWaitForWindowActive(a.fenster));
+        QMenu* optionen = a.haupt->Aktion(QStringLiteral("Optionen"))->menu();
+        QVERIFY(TraegerSuchen(a).Geteilte().contains(QLatin1Char('O')));
+        AltTaste(QLatin1Char('O'));
+        QTest::qWait(300);
+        QCOMPARE(QApplication::activePopupWidget(), optionen);
+        QVERIFY(optionen->activeAction());
+        QVERIFY(optionen->activeAction() == optionen->actions().constFirst());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_M);
+        QTRY_VERIFY(QApplication::activePopupWidget() && QApplication::activePopupWidget() != optionen);
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Simulationsstufe"));
+        while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    }
+
+    void tasteHaeltLaufMitSchrittverzoegerungAn_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QChar>("buchstabe");
+        QTest::addColumn<int>("druecke");
+        // "&Programm anhalten!" shares its letter with "S&prachen" and "3-&Phasentakt" (third press);
+        // "&Stop program!" has its own.
+        QTest::newRow("de, Alt+P three times") << 0 << QChar(QLatin1Char('P')) << 3;
+        QTest::newRow("en, Alt+S") << 1 << QChar(QLatin1Char('S')) << 1;
+    }
+
+    void tasteHaeltLaufMitSchrittverzoegerungAn() {
+        // During a run with a step delay nearly all the time is spent in a phase's wait. A key that
+        // stops the run is taken between two steps and must stop it, as a click on the button does.
+        QFETCH(int, sprache);
+        QFETCH(QChar, buchstabe);
+        QFETCH(int, druecke);
+        Aufbau a(sprache, BreakPointLauf);
+        QVERIFY(QTest::qWaitForWindowActive(a.fenster));
+        Zustand& z = a.haupt->zustand();
+        z.Verzoegerung = 10;
+        QCOMPARE(z.ProgrammLaeuft, 1);
+        const Traeger t = TraegerSuchen(a);
+        QCOMPARE(t.menues.value(buchstabe).size() + t.knoepfe.value(buchstabe).size(), qsizetype(druecke));
+        QTest::qWait(150);
+        for (int i = 0; i < druecke; ++i) AltTaste(buchstabe, a.fenster);
+        // By the clock: each wait of the event loop here may take a whole step of the run.
+        QElapsedTimer uhr;
+        uhr.start();
+        while (z.ProgrammLaeuft != 0 && uhr.elapsed() < 3000) QTest::qWait(20);
+        QCOMPARE(z.ProgrammLaeuft, 0);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void einzelneBuchstabenWirkenSofort() {
