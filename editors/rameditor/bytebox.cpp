@@ -26,7 +26,13 @@ void Bytebox::StillSetzen(const QString& text) {
     const int start = hasSelectedText() ? selectionStart() : qMax(0, cursorPosition() - 1);
     const QSignalBlocker sperre(this);
     setText(text);
-    setSelection(qBound(0, start, 1), 1);
+    // Only the box being typed in shows its one-character selection; another box keeps the caret
+    // behind that character, which its focus selects again.
+    if (hasFocus()) {
+        setSelection(qBound(0, start, 1), 1);
+    } else {
+        setCursorPosition(qBound(0, start, 1) + 1);
+    }
 }
 
 void Bytebox::Zeigen(const QString& ziffern) {

@@ -15,7 +15,7 @@ public:
     int Index() const { return k_; }
 
     // Shows a byte's two digits: display only, the change handling does not run. The one-character
-    // selection stays where it was.
+    // selection of the focused box stays where it was.
     void Zeigen(const QString& ziffern);
     // The change handling's normalised text: written without running the change handling again.
     void Normalisieren(const QString& ziffern);

@@ -16,8 +16,14 @@ QItemSelectionModel::SelectionFlags AuswahlListe::selectionCommand(const QModelI
 }
 
 void RAMListe::mousePressEvent(QMouseEvent* e) {
+    // Only the left button selects a row: the byte boxes follow that press, and with another button
+    // the next byte-box change or the row reset would write into a row they do not show.
+    if (e->button() != Qt::LeftButton) {
+        e->accept();
+        return;
+    }
     QListView::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton) emit Gedrueckt(indexAt(e->position().toPoint()).row(), e->modifiers());
+    emit Gedrueckt(indexAt(e->position().toPoint()).row(), e->modifiers());
 }
 
 void RAMListe::mouseReleaseEvent(QMouseEvent* e) {

@@ -16,8 +16,8 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* ereignis) const override;
 };
 
-// The RAM table's list: it reports the press and the release of the left button (row under the
-// pointer and the modifiers at that moment) and the release of a key.
+// The RAM table's list: only the left button selects a row. It reports the press and the release of
+// the left button (row under the pointer and the modifiers at that moment) and the release of a key.
 class RAMListe : public AuswahlListe {
     Q_OBJECT
 public:

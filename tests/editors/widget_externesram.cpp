@@ -267,6 +267,34 @@ private slots:
         QCOMPARE(f.z().RAMGeaendert, 1);
     }
 
+    // A press of another button than the left one in the table: the boxes, Adresse and the row that
+    // the reset then writes stay one and the same row.
+    void andereMaustasteInDerTabelleTrenntBoxenNichtVonIhrerZeile_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("right") << int(Qt::RightButton);
+        QTest::newRow("middle") << int(Qt::MiddleButton);
+    }
+    void andereMaustasteInDerTabelleTrenntBoxenNichtVonIhrerZeile() {
+        QFETCH(int, taste);
+        RAMFenster f;
+        f.Bytes(0, {1, 2, 3, 4, 5, 6, 7, 8});
+        f.Bytes(0x28, {9, 10, 11, 12, 13, 14, 15, 16});
+        f.Laden();
+        f.Zeigen();
+        QListView* t = f.RAMTabelle();
+        QTest::mouseClick(t->viewport(), Qt::MouseButton(taste), {}, Mitte(t, 5));
+        const int gezeigt = f.Adresse().left(3).toInt(nullptr, 16);
+        QCOMPARE(f.Boxen(), gezeigt == 0 ? QStringLiteral("01 02 03 04 05 06 07 08")
+                                         : QStringLiteral("09 0A 0B 0C 0D 0E 0F 10"));
+        f.dialoge.antworten = {Antwort::Ja};
+        QTest::mouseClick(f.Knopf("Resetten"), Qt::LeftButton);
+        const int anderer = gezeigt == 0 ? 0x28 : 0;
+        for (int k = 0; k < 8; ++k) {
+            QCOMPARE(f.z().RAMSpeicher[static_cast<std::size_t>(gezeigt + k)].Wert, 0);
+            QCOMPARE(f.z().RAMSpeicher[static_cast<std::size_t>(anderer + k)].Wert, anderer == 0 ? k + 1 : k + 9);
+        }
+    }
+
     void speichernSchreibtDieRAMDateiNurAusserhalbDesErkundungsmodus() {
         namespace fs = std::filesystem;
         const fs::path ordner = fs::temp_directory_path() / ("trevolin-ramfenster-" + std::to_string(std::random_device()()));

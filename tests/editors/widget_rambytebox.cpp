@@ -122,6 +122,23 @@ private slots:
         QCOMPARE(f->z().RAMSpeicher[0x10].Wert, 0x90);
     }
 
+    // The machine shows other bytes: the focused box keeps its digit selected for the next keystroke,
+    // the other boxes show no selection (only one box is being typed in).
+    void zeigenHaeltDieAuswahlNurImFokussiertenFeld() {
+        QTest::keyClick(box, Qt::Key_Right);
+        f->Bytes(0x10, {0x3C, 0x4D, 0x5E});
+        f->fenster->RAMZeileZeigen(2);
+        QCOMPARE(f->Boxen().left(8), QStringLiteral("3C 4D 5E"));
+        QCOMPARE(box->selectedText(), QStringLiteral("C"));
+        for (int k = 1; k < 8; ++k) QVERIFY2(!f->Inhalt(k)->hasSelectedText(), qPrintable(QString::number(k)));
+        // A box reached later by the mouse or by Tab still starts with one digit selected.
+        QTest::mouseClick(f->Inhalt(2), Qt::LeftButton, {}, QPoint(2, f->Inhalt(2)->height() / 2));
+        QCOMPARE(f->Inhalt(2)->selectedText(), QStringLiteral("5"));
+        QVERIFY(!box->hasSelectedText());
+        QTest::keyClick(f->Inhalt(2), Qt::Key_Tab);
+        QCOMPARE(f->Inhalt(3)->selectedText(), QStringLiteral("0"));
+    }
+
     void fokusWaehltDieDisassemblerzeileDesBytes() {
         QTest::keyClick(box, Qt::Key_Tab);
         QVERIFY(f->Inhalt(1)->hasFocus());
