@@ -133,6 +133,37 @@ private slots:
         QVERIFY(f.Tabelle()->viewport()->cursor().shape() == Qt::ArrowCursor);
     }
 
+    // Through the real main window: the move question has Yes as its default button, so Enter moves.
+    void enterBeantwortetDieVerschiebefrageMitJa() {
+        Mikrocodesimulator haupt(1);
+        haupt.Laden();
+        haupt.MikrocodesimulationClick();
+        Kennzeichnen(haupt.zustand());
+        haupt.editoren().Verwerfen();  // loaded again below from the marked state
+        haupt.editoren().Zeigen(Editorfenster::Fenster::MikrocodeROM);
+        auto* rom = qobject_cast<MikrocodeROM*>(haupt.editoren().Geladen(Editorfenster::Fenster::MikrocodeROM));
+        QVERIFY(rom);
+        QVERIFY(QTest::qWaitForWindowExposed(rom));
+        QString standard;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (box->defaultButton()) standard = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        auto* t = rom->findChild<QListView*>(QStringLiteral("MikrocodeROMTabelle"));
+        const auto punkt = [t](int zeile) {
+            t->scrollTo(t->model()->index(zeile, 0));
+            return t->visualRect(t->model()->index(zeile, 0)).center();
+        };
+        QTest::mousePress(t->viewport(), Qt::LeftButton, Qt::NoModifier, punkt(5));
+        QTest::mouseMove(t->viewport(), punkt(2));
+        QTest::mouseRelease(t->viewport(), Qt::LeftButton, Qt::ShiftModifier, punkt(2));
+        QCOMPARE(standard, QStringLiteral("&Yes"));
+        QCOMPARE(haupt.zustand().Mikrocode[2].XBus, ZahlInSystemzahl(5, 2, 8));
+        QCOMPARE(rom->AktuelleAdresse(), 2);
+    }
+
     void kartenDruckLaedtDasSegment() {
         ROMFenster f;
         QVERIFY(f.Zeigen());
