@@ -103,7 +103,9 @@ void Zeilenliste::mouseReleaseEvent(QMouseEvent* e) {
 
 void Zeilenliste::keyReleaseEvent(QKeyEvent* e) {
     QListView::keyReleaseEvent(e);
-    if (e->isAutoRepeat()) return;
+    // While a button is held the selection follows the pointer as a drag's target, not the user's
+    // choice: a key let go then (Shift released mid-drag) must not change the line being dragged.
+    if (e->isAutoRepeat() || gedrueckt_) return;
     const int zeile = Zeile();
     if (zeile < 0) return;
     ZeileMarkieren(zeile);  // Ctrl+arrow moves the current line without selecting it

@@ -47,7 +47,8 @@ public:
     static int Umschaltzustand(Qt::KeyboardModifiers modifikatoren);
 
 signals:
-    // The user chose line `zeile` (press of any button, or the release of any key).
+    // The user chose line `zeile` (press of any button, or the release of any key while no button
+    // is held).
     void Gewaehlt(int zeile, Qt::KeyboardModifiers modifikatoren);
     // The mouse button was released over line `ziel` (the line under the pointer, held inside the
     // list); `modifikatoren` are those at the release.

@@ -164,6 +164,31 @@ private slots:
         QCOMPARE(rom->AktuelleAdresse(), 2);
     }
 
+    // A key released while the button is held (Shift let go and pressed again) does not make the line
+    // under the pointer the start of the drag: the line pressed stays the one that moves.
+    void tasteWaehrendDesZiehensWaehltKeineZeile() {
+        ROMFenster f;
+        Kennzeichnen(f.z());
+        QVERIFY(f.Zeigen());
+        f.fenster->activateWindow();
+        QListView* t = f.Tabelle();
+        t->setFocus();
+        f.p.dialoge.antworten = {Antwort::Ja};
+        QTest::mousePress(t->viewport(), Qt::LeftButton, Qt::ShiftModifier, f.Punkt(t, 4));
+        const QPoint ziel = f.Punkt(t, 6);
+        QTest::mouseMove(t->viewport(), ziel);
+        QCOMPARE(f.Markiert(t), 6);  // the selection follows the pointer: the target
+        QTest::keyRelease(t, Qt::Key_Shift);
+        QCOMPARE(f.fenster->AktuelleAdresse(), 4);
+        QCOMPARE(f.Box("MCADR")->text(), QStringLiteral("004H"));
+        QTest::keyPress(t, Qt::Key_Shift);
+        QTest::mouseRelease(t->viewport(), Qt::LeftButton, Qt::ShiftModifier, ziel);
+        QCOMPARE(f.p.dialoge.fragen.size(), std::size_t(1));
+        QCOMPARE(f.p.dialoge.fragen[0].text, std::string("Do you want to move the microcode from 004H to 006H ?"));
+        QCOMPARE(f.z().Mikrocode[6].XBus, ZahlInSystemzahl(4, 2, 8));
+        QCOMPARE(f.z().Mikrocode[4].XBus, ZahlInSystemzahl(5, 2, 8));
+    }
+
     void kartenDruckLaedtDasSegment() {
         ROMFenster f;
         QVERIFY(f.Zeigen());
