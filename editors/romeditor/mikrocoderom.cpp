@@ -227,6 +227,7 @@ void MikrocodeROM::Aufbauen() {
     NeuesLabel("OpCodeOverviewLabel", 2910, 4260, 4155, 255);
     karte_ = new OpcodeUebersicht(z_, this);
     karte_->setObjectName(QStringLiteral("OpcodeOverview"));
+    karte_->setCursor(Qt::PointingHandCursor);  // a press on a cell chooses its segment
     Platzieren(karte_, 2910, 4530, 1695, 1695);
     connect(karte_, &OpcodeUebersicht::SegmentGedrueckt, this, &MikrocodeROM::SegmentGewaehlt);
 

@@ -193,6 +193,8 @@ private slots:
         ROMFenster f;
         QVERIFY(f.Zeigen());
         auto* karte = f.Element<OpcodeUebersicht>("OpcodeOverview");
+        // The pointer over the map shows that a cell can be pressed, as over the instruction table's map.
+        QCOMPARE(karte->cursor().shape(), Qt::PointingHandCursor);
         QTest::mousePress(karte, Qt::LeftButton, Qt::NoModifier, OpcodeUebersicht::Zellenrechteck(5).center());
         QCOMPARE(f.fenster->AktuelleAdresse(), 0x14);
         QCOMPARE(f.Markiert(f.Tabelle()), 0x14);
