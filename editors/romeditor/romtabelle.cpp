@@ -2,6 +2,7 @@
 
 #include "romtexte.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -99,6 +100,13 @@ void Zeilenliste::mouseReleaseEvent(QMouseEvent* e) {
     p.setX(qBound(innen.left(), p.x(), innen.right()));
     const QModelIndex ziel = indexAt(p);
     emit Losgelassen(ziel.isValid() ? ziel.row() : -1, e->modifiers());
+}
+
+void Zeilenliste::focusOutEvent(QFocusEvent* e) {
+    QListView::focusOutEvent(e);
+    if (!gedrueckt_) return;
+    gedrueckt_ = false;
+    viewport()->unsetCursor();
 }
 
 void Zeilenliste::keyReleaseEvent(QKeyEvent* e) {

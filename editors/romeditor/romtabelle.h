@@ -61,6 +61,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    // A drag whose release never comes here (the window minimised, the focus taken while the button
+    // was held) ends with the focus: it must not keep the put phase and the keys locked out.
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     bool gedrueckt_ = false;

@@ -189,6 +189,26 @@ private slots:
         QCOMPARE(f.z().Mikrocode[4].XBus, ZahlInSystemzahl(5, 2, 8));
     }
 
+    // A drag that ends without its release reaching the table (the window was minimised, or another
+    // control took the focus, while the button was held) is over: the put phase follows MCAR again,
+    // and the keys choose lines again.
+    void unterbrochenesZiehenSperrtNichts() {
+        ROMFenster f;
+        QVERIFY(f.Zeigen());
+        f.fenster->activateWindow();
+        QListView* t = f.Tabelle();
+        t->setFocus();
+        QTest::mousePress(t->viewport(), Qt::LeftButton, Qt::ShiftModifier, f.Punkt(t, 4));
+        f.Box("X_Register")->setFocus();  // no release follows
+        f.fenster->ZeileFolgen(0x30);
+        QCOMPARE(f.Markiert(t), 0x30);
+        QVERIFY(t->viewport()->cursor().shape() == Qt::ArrowCursor);
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_Down);
+        QCOMPARE(f.fenster->AktuelleAdresse(), 0x31);
+        QVERIFY(f.p.dialoge.fragen.empty());
+    }
+
     void kartenDruckLaedtDasSegment() {
         ROMFenster f;
         QVERIFY(f.Zeigen());
