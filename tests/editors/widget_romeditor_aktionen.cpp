@@ -209,6 +209,22 @@ private slots:
         QVERIFY(f.p.dialoge.fragen.empty());
     }
 
+    // Dragging in the segment list chooses the pressed segment; at the release its highlight is back
+    // on that segment, where the map's mark and the fields are, not on the line the pointer reached.
+    void segmentlisteZiehenBleibtBeimGedruecktenSegment() {
+        ROMFenster f;
+        QVERIFY(f.Zeigen());
+        QListView* sl = f.Segmentliste();
+        QTest::mousePress(sl->viewport(), Qt::LeftButton, Qt::NoModifier, f.Punkt(sl, 3));
+        const QPoint ziel = f.Punkt(sl, 6);
+        QTest::mouseMove(sl->viewport(), ziel);
+        QTest::mouseRelease(sl->viewport(), Qt::LeftButton, Qt::NoModifier, ziel);
+        QCOMPARE(f.fenster->AktuelleAdresse(), 12);
+        QCOMPARE(f.Element<OpcodeUebersicht>("OpcodeOverview")->MarkiertesSegment(), 3);
+        QCOMPARE(f.Markiert(sl), 3);
+        QCOMPARE(f.Markiert(f.Tabelle()), 12);
+    }
+
     void kartenDruckLaedtDasSegment() {
         ROMFenster f;
         QVERIFY(f.Zeigen());
