@@ -145,12 +145,17 @@ private slots:
         QVERIFY(rom);
         QVERIFY(QTest::qWaitForWindowExposed(rom));
         QString standard;
-        QTimer::singleShot(50, [&] {
+        // Enter on the question once it is open.
+        std::function<void()> enter = [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
+            if (!box) {
+                QTimer::singleShot(20, enter);
+                return;
+            }
             if (box->defaultButton()) standard = box->defaultButton()->text();
             QTest::keyClick(box, Qt::Key_Return);
-        });
+        };
+        QTimer::singleShot(20, enter);
         auto* t = rom->findChild<QListView*>(QStringLiteral("MikrocodeROMTabelle"));
         const auto punkt = [t](int zeile) {
             t->scrollTo(t->model()->index(zeile, 0));
