@@ -227,6 +227,7 @@ void MikrocodeROM::Aufbauen() {
     NeuesLabel("OpCodeOverviewLabel", 2910, 4260, 4155, 255);
     karte_ = new OpcodeUebersicht(z_, this);
     karte_->setObjectName(QStringLiteral("OpcodeOverview"));
+    karte_->setCursor(Qt::PointingHandCursor);  // a press on a cell chooses its segment
     Platzieren(karte_, 2910, 4530, 1695, 1695);
     connect(karte_, &OpcodeUebersicht::SegmentGedrueckt, this, &MikrocodeROM::SegmentGewaehlt);
 
@@ -235,6 +236,9 @@ void MikrocodeROM::Aufbauen() {
     segmentliste_->setFont(fest);
     Platzieren(segmentliste_, 4620, 4530, 2445, 1635);
     connect(segmentliste_, &Zeilenliste::Gewaehlt, this, [this](int s, Qt::KeyboardModifiers) { SegmentGewaehlt(s); });
+    // The press chose the segment; a drag only moved the highlight, which returns to it.
+    connect(segmentliste_, &Zeilenliste::Losgelassen, this,
+            [this](int, Qt::KeyboardModifiers) { segmentliste_->ZeileMarkieren(aktuelleAdresse_ / 4); });
 
     const struct { const char* name; int links; QColor farbe; } legende[] = {
         {"BelegtesLabel", 2910, KartenFarbe(Zellenfarbe::Belegt)}, {"FreiesLabel", 4305, KartenFarbe(Zellenfarbe::Frei)},

@@ -85,7 +85,8 @@ void MikrocodeROM::TabelleLosgelassen(int ziel, Qt::KeyboardModifiers modifikato
         return;
     }
     LaufVorFrageAnhalten(m_);
-    if (m_.dialoge().FrageJaNeinStandardNein(frage.titel, frage.text) != Antwort::Ja) {
+    // Unlike the reset question, this one has Yes as its default button: Enter moves or copies.
+    if (m_.dialoge().FrageJaNein(frage.titel, frage.text) != Antwort::Ja) {
         tabelle_->ZeileMarkieren(s);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "romtexte.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -101,9 +102,18 @@ void Zeilenliste::mouseReleaseEvent(QMouseEvent* e) {
     emit Losgelassen(ziel.isValid() ? ziel.row() : -1, e->modifiers());
 }
 
+void Zeilenliste::focusOutEvent(QFocusEvent* e) {
+    QListView::focusOutEvent(e);
+    if (!gedrueckt_) return;
+    gedrueckt_ = false;
+    viewport()->unsetCursor();
+}
+
 void Zeilenliste::keyReleaseEvent(QKeyEvent* e) {
     QListView::keyReleaseEvent(e);
-    if (e->isAutoRepeat()) return;
+    // While a button is held the selection follows the pointer as a drag's target, not the user's
+    // choice: a key let go then (Shift released mid-drag) must not change the line being dragged.
+    if (e->isAutoRepeat() || gedrueckt_) return;
     const int zeile = Zeile();
     if (zeile < 0) return;
     ZeileMarkieren(zeile);  // Ctrl+arrow moves the current line without selecting it

@@ -47,7 +47,8 @@ public:
     static int Umschaltzustand(Qt::KeyboardModifiers modifikatoren);
 
 signals:
-    // The user chose line `zeile` (press of any button, or the release of any key).
+    // The user chose line `zeile` (press of any button, or the release of any key while no button
+    // is held).
     void Gewaehlt(int zeile, Qt::KeyboardModifiers modifikatoren);
     // The mouse button was released over line `ziel` (the line under the pointer, held inside the
     // list); `modifikatoren` are those at the release.
@@ -60,6 +61,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    // A drag whose release never comes here (the window minimised, the focus taken while the button
+    // was held) ends with the focus: it must not keep the put phase and the keys locked out.
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     bool gedrueckt_ = false;

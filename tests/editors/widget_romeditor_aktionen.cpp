@@ -133,10 +133,109 @@ private slots:
         QVERIFY(f.Tabelle()->viewport()->cursor().shape() == Qt::ArrowCursor);
     }
 
+    // Through the real main window: the move question has Yes as its default button, so Enter moves.
+    void enterBeantwortetDieVerschiebefrageMitJa() {
+        Mikrocodesimulator haupt(1);
+        haupt.Laden();
+        haupt.MikrocodesimulationClick();
+        Kennzeichnen(haupt.zustand());
+        haupt.editoren().Verwerfen();  // loaded again below from the marked state
+        haupt.editoren().Zeigen(Editorfenster::Fenster::MikrocodeROM);
+        auto* rom = qobject_cast<MikrocodeROM*>(haupt.editoren().Geladen(Editorfenster::Fenster::MikrocodeROM));
+        QVERIFY(rom);
+        QVERIFY(QTest::qWaitForWindowExposed(rom));
+        QString standard;
+        // Enter on the question once it is open.
+        std::function<void()> enter = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(20, enter);
+                return;
+            }
+            if (box->defaultButton()) standard = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        QTimer::singleShot(20, enter);
+        auto* t = rom->findChild<QListView*>(QStringLiteral("MikrocodeROMTabelle"));
+        const auto punkt = [t](int zeile) {
+            t->scrollTo(t->model()->index(zeile, 0));
+            return t->visualRect(t->model()->index(zeile, 0)).center();
+        };
+        QTest::mousePress(t->viewport(), Qt::LeftButton, Qt::NoModifier, punkt(5));
+        QTest::mouseMove(t->viewport(), punkt(2));
+        QTest::mouseRelease(t->viewport(), Qt::LeftButton, Qt::ShiftModifier, punkt(2));
+        QCOMPARE(standard, QStringLiteral("&Yes"));
+        QCOMPARE(haupt.zustand().Mikrocode[2].XBus, ZahlInSystemzahl(5, 2, 8));
+        QCOMPARE(rom->AktuelleAdresse(), 2);
+    }
+
+    // A key released while the button is held (Shift let go and pressed again) does not make the line
+    // under the pointer the start of the drag: the line pressed stays the one that moves.
+    void tasteWaehrendDesZiehensWaehltKeineZeile() {
+        ROMFenster f;
+        Kennzeichnen(f.z());
+        QVERIFY(f.Zeigen());
+        f.fenster->activateWindow();
+        QListView* t = f.Tabelle();
+        t->setFocus();
+        f.p.dialoge.antworten = {Antwort::Ja};
+        QTest::mousePress(t->viewport(), Qt::LeftButton, Qt::ShiftModifier, f.Punkt(t, 4));
+        const QPoint ziel = f.Punkt(t, 6);
+        QTest::mouseMove(t->viewport(), ziel);
+        QCOMPARE(f.Markiert(t), 6);  // the selection follows the pointer: the target
+        QTest::keyRelease(t, Qt::Key_Shift);
+        QCOMPARE(f.fenster->AktuelleAdresse(), 4);
+        QCOMPARE(f.Box("MCADR")->text(), QStringLiteral("004H"));
+        QTest::keyPress(t, Qt::Key_Shift);
+        QTest::mouseRelease(t->viewport(), Qt::LeftButton, Qt::ShiftModifier, ziel);
+        QCOMPARE(f.p.dialoge.fragen.size(), std::size_t(1));
+        QCOMPARE(f.p.dialoge.fragen[0].text, std::string("Do you want to move the microcode from 004H to 006H ?"));
+        QCOMPARE(f.z().Mikrocode[6].XBus, ZahlInSystemzahl(4, 2, 8));
+        QCOMPARE(f.z().Mikrocode[4].XBus, ZahlInSystemzahl(5, 2, 8));
+    }
+
+    // A drag that ends without its release reaching the table (the window was minimised, or another
+    // control took the focus, while the button was held) is over: the put phase follows MCAR again,
+    // and the keys choose lines again.
+    void unterbrochenesZiehenSperrtNichts() {
+        ROMFenster f;
+        QVERIFY(f.Zeigen());
+        f.fenster->activateWindow();
+        QListView* t = f.Tabelle();
+        t->setFocus();
+        QTest::mousePress(t->viewport(), Qt::LeftButton, Qt::ShiftModifier, f.Punkt(t, 4));
+        f.Box("X_Register")->setFocus();  // no release follows
+        f.fenster->ZeileFolgen(0x30);
+        QCOMPARE(f.Markiert(t), 0x30);
+        QVERIFY(t->viewport()->cursor().shape() == Qt::ArrowCursor);
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_Down);
+        QCOMPARE(f.fenster->AktuelleAdresse(), 0x31);
+        QVERIFY(f.p.dialoge.fragen.empty());
+    }
+
+    // Dragging in the segment list chooses the pressed segment; at the release its highlight is back
+    // on that segment, where the map's mark and the fields are, not on the line the pointer reached.
+    void segmentlisteZiehenBleibtBeimGedruecktenSegment() {
+        ROMFenster f;
+        QVERIFY(f.Zeigen());
+        QListView* sl = f.Segmentliste();
+        QTest::mousePress(sl->viewport(), Qt::LeftButton, Qt::NoModifier, f.Punkt(sl, 3));
+        const QPoint ziel = f.Punkt(sl, 6);
+        QTest::mouseMove(sl->viewport(), ziel);
+        QTest::mouseRelease(sl->viewport(), Qt::LeftButton, Qt::NoModifier, ziel);
+        QCOMPARE(f.fenster->AktuelleAdresse(), 12);
+        QCOMPARE(f.Element<OpcodeUebersicht>("OpcodeOverview")->MarkiertesSegment(), 3);
+        QCOMPARE(f.Markiert(sl), 3);
+        QCOMPARE(f.Markiert(f.Tabelle()), 12);
+    }
+
     void kartenDruckLaedtDasSegment() {
         ROMFenster f;
         QVERIFY(f.Zeigen());
         auto* karte = f.Element<OpcodeUebersicht>("OpcodeOverview");
+        // The pointer over the map shows that a cell can be pressed, as over the instruction table's map.
+        QCOMPARE(karte->cursor().shape(), Qt::PointingHandCursor);
         QTest::mousePress(karte, Qt::LeftButton, Qt::NoModifier, OpcodeUebersicht::Zellenrechteck(5).center());
         QCOMPARE(f.fenster->AktuelleAdresse(), 0x14);
         QCOMPARE(f.Markiert(f.Tabelle()), 0x14);
