@@ -212,7 +212,8 @@ private slots:
     }
 
     // The pages that ship: every context asked for exists in both languages, the examples and help
-    // on help have contents pages, and no local link of any page is broken.
+    // on help have contents pages, no local link of any page is broken (nor the place it points to),
+    // and every entry of a context table names a page.
     void mitgelieferteSeiten() {
         const QString wurzel = HilfeordnerSuchen(QStringLiteral("/nicht/vorhanden"));
         QVERIFY2(QFileInfo(wurzel).isDir(), qPrintable(wurzel));
@@ -240,12 +241,39 @@ private slots:
             const QString html = QString::fromUtf8(f.readAll());
             auto treffer = verweis.globalMatch(html);
             while (treffer.hasNext()) {
-                const QString ziel = treffer.next().captured(1);
-                QVERIFY2(QFileInfo(QFileInfo(seite).dir().filePath(ziel)).isFile(),
-                         qPrintable(seite + " -> " + ziel));
+                const QRegularExpressionMatch t = treffer.next();
+                const QString ziel = t.captured(1);
+                const QString zielseite = QFileInfo(seite).dir().filePath(ziel);
+                QVERIFY2(QFileInfo(zielseite).isFile(), qPrintable(seite + " -> " + ziel));
+                // A link to a place in a page needs that place: the viewer would show the page's top.
+                const QString marke = t.captured(2).mid(1);
+                if (marke.isEmpty()) continue;
+                QFile z(zielseite);
+                QVERIFY(z.open(QIODevice::ReadOnly));
+                const QString zielhtml = QString::fromUtf8(z.readAll());
+                QVERIFY2(zielhtml.contains("name=\"" + marke + "\"") || zielhtml.contains("id=\"" + marke + "\""),
+                         qPrintable(seite + " -> " + ziel + "#" + marke));
             }
         }
         QVERIFY(seiten > 20);
+        // Every line of every context table names a page beside it.
+        QDirIterator kt(wurzel, {QStringLiteral("kontexte.txt")}, QDir::Files, QDirIterator::Subdirectories);
+        int tabellen = 0;
+        while (kt.hasNext()) {
+            const QString tabelle = kt.next();
+            ++tabellen;
+            QFile f(tabelle);
+            QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+            while (!f.atEnd()) {
+                const QString zeile = QString::fromUtf8(f.readLine()).trimmed();
+                if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#'))) continue;
+                const QStringList teile = zeile.split(QRegularExpression(QStringLiteral("\\s+")));
+                QVERIFY2(teile.size() == 2, qPrintable(tabelle + ": " + zeile));
+                QVERIFY2(QFileInfo(QFileInfo(tabelle).dir().filePath(teile.at(1))).isFile(),
+                         qPrintable(tabelle + ": " + zeile));
+            }
+        }
+        QVERIFY(tabellen >= 6);
     }
 
     // The viewer program itself: it answers each line at once and ends on quit.
