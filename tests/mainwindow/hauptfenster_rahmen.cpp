@@ -5,6 +5,7 @@
 #include "einstieg.h"
 #include "hilfe.h"
 #include "mikrocodesimulator.h"
+#include "testfenster.h"
 #include "zahlen.h"
 
 #include <QAbstractButton>
@@ -26,60 +27,13 @@
 #include <QtTest>
 
 #include <ctime>
-#include <deque>
 #include <string>
 #include <vector>
 
 using namespace trevolin;
+using trevolin::test::Testfenster;
 
 namespace {
-
-// The main window with its message boxes answered by the test and the end of the program recorded.
-class Testfenster : public Mikrocodesimulator {
-public:
-    using Mikrocodesimulator::Mikrocodesimulator;
-
-    std::vector<std::string> fragen;     // titles of the questions, in order
-    std::vector<std::string> fragetexte;
-    std::vector<std::string> meldungen;
-    std::deque<Antwort> antworten;       // answers to give, in order; then No / Cancel
-    std::string dateiname;               // what the file dialog returns
-    int beendet = 0;
-
-    Antwort FrageJaNein(const std::string& titel, const std::string& text) override {
-        fragen.push_back(titel);
-        fragetexte.push_back(text);
-        return Naechste(Antwort::Nein);
-    }
-    Antwort FrageJaNeinAbbrechen(const std::string& titel, const std::string& text) override {
-        fragen.push_back(titel);
-        fragetexte.push_back(text);
-        return Naechste(Antwort::Abbrechen);
-    }
-    Antwort FrageJaNeinStandardNein(const std::string& titel, const std::string& text) override {
-        fragen.push_back(titel);
-        fragetexte.push_back(text);
-        return Naechste(Antwort::Nein);
-    }
-    Antwort WiederholenAbbrechen(Symbol, const std::string& titel, const std::string& text) override {
-        fragen.push_back(titel);
-        fragetexte.push_back(text);
-        return Naechste(Antwort::Abbrechen);
-    }
-    void Meldung(Symbol, const std::string& titel, const std::string&) override { meldungen.push_back(titel); }
-    std::string DateiDialog(const DateiDialogEinstellungen&) override { return dateiname; }
-
-protected:
-    void ProgrammBeenden() override { ++beendet; }
-
-private:
-    Antwort Naechste(Antwort sonst) {
-        if (antworten.empty()) return sonst;
-        const Antwort a = antworten.front();
-        antworten.pop_front();
-        return a;
-    }
-};
 
 QString Beschriftung(QObject* o) {
     if (auto* a = qobject_cast<QAction*>(o)) return a->text();
