@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -93,6 +94,33 @@ void ZeileWaehlen(QWidget* rom, int a) {
     tabelle->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tabelle, Qt::Key_Home);
     for (int i = 0; i < a; ++i) QTest::keyClick(tabelle, Qt::Key_Down);
+}
+
+// One field of a microinstruction as the student types it: bits into a bit box, or the item of a
+// drop-down list.
+struct Feldeingabe {
+    const char* name;
+    const char* bits;  // nullptr for a list
+    int eintrag;
+};
+
+// Chooses ROM line `a` and types the fields into it.
+void ZeileTippen(QWidget* rom, int a, std::initializer_list<Feldeingabe> felder) {
+    ZeileWaehlen(rom, a);
+    for (const Feldeingabe& e : felder) {
+        if (e.bits) {
+            BitsTippen(rom, e.name, e.bits);
+        } else {
+            ListeWaehlen(rom, e.name, e.eintrag);
+        }
+    }
+}
+
+// Selects the whole text of a text box by Ctrl+A and types `text` over it.
+void Ueberschreiben(QWidget* box, const QString& text) {
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    Tippen(box, text);
 }
 
 // Into the RAM editor's byte boxes from box `k` on: two hex digits each (the digit typed stays
@@ -169,32 +197,20 @@ private slots:
 
         // 2. The microprogram, typed into the ROM editor: line 004H first, then 000H.
         QWidget* rom = EditorOeffnen(f, "ROM_Editor_Menu", F::MikrocodeROM);
-        ZeileWaehlen(rom, 4);
+        ZeileTippen(rom, 4, {{"MCNextCC", "0001", 0}, {"ALU_FC", nullptr, 9}, {"X_Register", "10000000", 0},
+                             {"Z_Register", "10000000", 0}, {"ZtoMAR", "1", 0}, {"MDRtoY", "1", 0},
+                             {"IOStatus", nullptr, 1}});
         QCOMPARE(Kind<QLineEdit>(rom, "MCADR")->text(), QStringLiteral("004H"));
-        BitsTippen(rom, "MCNextCC", "0001");
-        ListeWaehlen(rom, "ALU_FC", 9);
-        BitsTippen(rom, "X_Register", "10000000");
-        BitsTippen(rom, "Z_Register", "10000000");
-        BitsTippen(rom, "ZtoMAR", "1");
-        BitsTippen(rom, "MDRtoY", "1");
-        ListeWaehlen(rom, "IOStatus", 1);
         auto* mnemonik = Kind<QLineEdit>(rom, "Mnemonic");
-        mnemonik->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(mnemonik, Qt::Key_A, Qt::ControlModifier);
-        Tippen(mnemonik, QStringLiteral("Zähl-Load-Inc-Exe"));
+        Ueberschreiben(mnemonik, QStringLiteral("Zähl-Load-Inc-Exe"));
         QCOMPARE(mnemonik->text(), QStringLiteral("Zähl-Load-Inc-Exe   "));
         QCOMPARE(mnemonik->cursorPosition(), 17);
 
-        ZeileWaehlen(rom, 0);
+        ZeileTippen(rom, 0, {{"MCNextCC", "0001", 0}, {"ALU_FC", nullptr, 32}, {"Z_Register", "10000000", 0},
+                             {"ZtoMAR", "1", 0}});
         QCOMPARE(Kind<QLineEdit>(rom, "MCADR")->text(), QStringLiteral("000H"));
-        BitsTippen(rom, "MCNextCC", "0001");
-        ListeWaehlen(rom, "ALU_FC", 32);
-        BitsTippen(rom, "Z_Register", "10000000");
-        BitsTippen(rom, "ZtoMAR", "1");
         auto* bemerkung = Kind<QPlainTextEdit>(rom, "Bemerkungen");
-        bemerkung->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(bemerkung, Qt::Key_A, Qt::ControlModifier);
-        Tippen(bemerkung, QStringLiteral("Zähler R0 und MAR auf 0"));
+        Ueberschreiben(bemerkung, QStringLiteral("Zähler R0 und MAR auf 0"));
         QTest::keyClick(bemerkung, Qt::Key_Return);
         Tippen(bemerkung, QStringLiteral("Schleife ab 004H"));
 
@@ -295,10 +311,15 @@ private slots:
         oeffnen();
         if (QTest::currentTestFailed()) return;
         QVERIFY(f.fragen.empty());
-        // The ROM editor, loaded anew, shows the remark with its umlaut as it came from the file.
+        // The editors, loaded anew, show what came from the files, umlauts included.
         rom = EditorOeffnen(f, "ROM_Editor_Menu", F::MikrocodeROM);
         QCOMPARE(Kind<QPlainTextEdit>(rom, "Bemerkungen")->toPlainText().left(40),
                  QString::fromUtf8("Zähler R0 und MAR auf 0\nSchleife ab 004H"));
+        QCOMPARE(Kind<QListView>(rom, "OpCodeTabelle")->model()->index(1, 0).data().toString(),
+                 QStringLiteral("01H: Zähl-Load-Inc-Exe   "));
+        ram = EditorOeffnen(f, "RAM_Editor_Menu", F::ExternesRAM);
+        QCOMPARE(Kind<QListView>(ram, "RAMTabelle")->model()->index(0, 0).data().toString().left(23),
+                 QStringLiteral("000H:  41H E4H 7FH C3H "));
 
         // An edit in one editor and a save from the other: the question is asked (answered No, so
         // the edit is dropped and the files stay as they were).
@@ -311,12 +332,14 @@ private slots:
                 BytesTippen(ram, 5, {QStringLiteral("99")});
                 QCOMPARE(z.RAMSpeicher[5].Wert, 0x99);
                 Klicken(Kind<QPushButton>(rom, "Speichern"));
+                QCOMPARE(z.RAMGeaendert, 1);
             } else {
-                BitsTippen(rom, "Y_Register", "1");
-                QCOMPARE(z.Mikrocode[0].YBus, std::string("10000000"));
+                // A remark typed and not stored: Open's question knows of it all the same.
+                Ueberschreiben(Kind<QPlainTextEdit>(rom, "Bemerkungen"), QStringLiteral("Übung 2"));
                 Klicken(Kind<QPushButton>(ram, "Speichern"));
+                QCOMPARE(z.ROMGeaendert, 0);
+                QCOMPARE(z.MikrocodeBemerkungen[0].Text, getippt.MikrocodeBemerkungen[0].Text);
             }
-            QCOMPARE(z.ProjektGeaendert(), 1);
             f.fragen.clear();
             f.antworten = {Antwort::Nein};
             oeffnen();
