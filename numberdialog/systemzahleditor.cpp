@@ -147,6 +147,7 @@ void ZahlFeld::keyPressEvent(QKeyEvent* e) {
     }
 
     // Ctrl+V types its control character 22, which the key filter treats like any other.
+    static_assert(kRuecktaste == U'\b', "Backspace reaches the key filter as the character Tastenzeichen gives it");
     const char32_t zeichen = Tastenzeichen(e);
     if (zeichen == 0) {
         // Keys that type no character: Left and Right move the overtype selection one digit.
