@@ -7,9 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -107,10 +105,7 @@ QPixmap HandPixmap(int breite, int hoehe, qreal dpr) {
 
 // ---- ZahlFeld -----------------------------------------------------------------------------------
 
-ZahlFeld::ZahlFeld(Zahlfeld art, QWidget* eltern) : QLineEdit(eltern), art_(art) {
-    // Pasting would pass by the key filters: the boxes take typed characters only.
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setAcceptDrops(false);
+ZahlFeld::ZahlFeld(Zahlfeld art, QWidget* eltern) : GeschlossenesFeld(eltern), art_(art) {
     if (!Ueberschreibend()) setMaxLength(kDezimalHoechstlaenge);
 }
 
@@ -146,22 +141,14 @@ void ZahlFeld::keyPressEvent(QKeyEvent* e) {
         return;
     }
     // Shift+Insert would paste past the key filters.
-    if (taste == Qt::Key_Insert && (e->modifiers() & Qt::ShiftModifier)) {
+    if (IstEinfuegetaste(e)) {
         e->accept();
         return;
     }
 
-    char32_t zeichen = 0;
-    const bool strg = e->modifiers() & Qt::ControlModifier;
-    if (strg && taste >= Qt::Key_A && taste <= Qt::Key_Z) {
-        zeichen = static_cast<char32_t>(taste - Qt::Key_A + 1);  // control character, Ctrl+V is 22
-    } else if (taste == Qt::Key_Backspace) {
-        zeichen = kRuecktaste;
-    } else if (!strg && !e->text().isEmpty()) {
-        const uint c = e->text().toUcs4().value(0);
-        if (c >= 32 && c != 127) zeichen = c;
-    }
-
+    // Ctrl+V types its control character 22, which the key filter treats like any other.
+    static_assert(kRuecktaste == U'\b', "Backspace reaches the key filter as the character Tastenzeichen gives it");
+    const char32_t zeichen = Tastenzeichen(e);
     if (zeichen == 0) {
         // Keys that type no character: Left and Right move the overtype selection one digit.
         if (Ueberschreibend() && (taste == Qt::Key_Left || taste == Qt::Key_Right) &&
@@ -189,17 +176,8 @@ void ZahlFeld::Tippen(char32_t zeichen) {
     insert(QString::fromUcs4(&z, 1));
 }
 
-void ZahlFeld::inputMethodEvent(QInputMethodEvent* e) {
-    e->accept();
-    for (const char32_t zeichen : e->commitString().toUcs4()) Tippen(zeichen);
-}
-
-void ZahlFeld::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton) {
-        e->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(e);
+void ZahlFeld::Zusammengesetzt(const QString& text) {
+    for (const char32_t zeichen : text.toUcs4()) Tippen(zeichen);
 }
 
 void ZahlFeld::keyReleaseEvent(QKeyEvent* e) {

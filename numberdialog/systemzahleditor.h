@@ -3,10 +3,10 @@
 // the model's boxes, feeds it the user's typing and applies its key filters and overtype selection.
 #pragma once
 
+#include "geschlossenesfeld.h"
 #include "systemzahlmodell.h"
 
 #include <QDialog>
-#include <QLineEdit>
 
 #include <array>
 
@@ -16,7 +16,7 @@ class QPushButton;
 namespace trevolin {
 
 // One of the four text boxes. The binary and hexadecimal boxes are edited in overtype mode.
-class ZahlFeld : public QLineEdit {
+class ZahlFeld : public GeschlossenesFeld {
     Q_OBJECT
 public:
     ZahlFeld(Zahlfeld art, QWidget* eltern);
@@ -27,9 +27,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     // Composed characters (dead keys, input methods) pass the key filters like typed ones.
-    void inputMethodEvent(QInputMethodEvent* e) override;
-    // The middle button pastes nothing: pasted text would pass by the key filters.
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void Zusammengesetzt(const QString& text) override;
 
 private:
     // One character through the box's key filter.

@@ -4,21 +4,16 @@
 #include "schriften.h"
 
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace trevolin {
 
-Bytebox::Bytebox(int k, QWidget* eltern) : QLineEdit(eltern), k_(k) {
+Bytebox::Bytebox(int k, QWidget* eltern) : GeschlossenesFeld(eltern), k_(k) {
     setObjectName(QStringLiteral("Inhalt_%1").arg(k));
     setFont(Schrift("Courier New", 9));
     setAlignment(Qt::AlignCenter);
-    // Pasting and dropping would pass by the key filter.
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setAcceptDrops(false);
-    setDragEnabled(false);
     connect(this, &QLineEdit::textChanged, this, [this] { emit Geaendert(k_); });
 }
 
@@ -64,7 +59,7 @@ void Bytebox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     // Shift+Insert would paste.
-    if (taste == Qt::Key_Insert && (tasten & Qt::ShiftModifier)) {
+    if (IstEinfuegetaste(e)) {
         e->accept();
         return;
     }
@@ -74,16 +69,8 @@ void Bytebox::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    const bool strg = tasten & Qt::ControlModifier;
-    char32_t zeichen = 0;
-    if (strg && taste >= Qt::Key_A && taste <= Qt::Key_Z) {
-        zeichen = static_cast<char32_t>(taste - Qt::Key_A + 1);  // a control character: types "0"
-    } else if (taste == Qt::Key_Backspace) {
-        zeichen = U'\b';
-    } else if (!strg && !e->text().isEmpty()) {
-        const char32_t c = e->text().toUcs4().value(0);
-        if (c >= 32 && c != 127) zeichen = c;
-    }
+    // Ctrl+V and the other control characters type "0", as Backspace does.
+    const char32_t zeichen = Tastenzeichen(e);
     if (zeichen == 0) {
         QLineEdit::keyPressEvent(e);  // Delete, Home, End and the like
         return;
@@ -122,18 +109,10 @@ void Bytebox::mousePressEvent(QMouseEvent* e) {
     QLineEdit::mousePressEvent(e);
 }
 
-void Bytebox::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton) {
-        e->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(e);
-    EinZeichenAuswaehlen(cursorPosition());
-}
+void Bytebox::MausLosgelassen(QMouseEvent*) { EinZeichenAuswaehlen(cursorPosition()); }
 
-void Bytebox::inputMethodEvent(QInputMethodEvent* e) {
-    e->accept();
-    for (const char32_t zeichen : e->commitString().toUcs4()) Tippen(zeichen);
+void Bytebox::Zusammengesetzt(const QString& text) {
+    for (const char32_t zeichen : text.toUcs4()) Tippen(zeichen);
 }
 
 }  // namespace trevolin

@@ -4,11 +4,11 @@
 // still changes the text (Delete, an input method) is normalised by the window's change handling.
 #pragma once
 
-#include <QLineEdit>
+#include "geschlossenesfeld.h"
 
 namespace trevolin {
 
-class Bytebox : public QLineEdit {
+class Bytebox : public GeschlossenesFeld {
     Q_OBJECT
 public:
     Bytebox(int k, QWidget* eltern);
@@ -33,8 +33,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
+    void MausLosgelassen(QMouseEvent* e) override;
+    void Zusammengesetzt(const QString& text) override;
 
 private:
     void Tippen(char32_t zeichen);

@@ -4,17 +4,13 @@
 
 #include <QCursor>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace trevolin {
 
-BitboxFeld::BitboxFeld(Bitbox art, QWidget* eltern) : QLineEdit(eltern), art_(art) {
+BitboxFeld::BitboxFeld(Bitbox art, QWidget* eltern) : GeschlossenesFeld(eltern), art_(art) {
     setObjectName(QLatin1String(BitboxName(art)));
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setAcceptDrops(false);
-    setDragEnabled(false);
     setText(QString(BitboxBreite(art), QLatin1Char('0')));
 }
 
@@ -80,11 +76,10 @@ void BitboxFeld::keyPressEvent(QKeyEvent* e) {
     Anwenden(b);
 }
 
-void BitboxFeld::inputMethodEvent(QInputMethodEvent* e) {
-    e->accept();
-    if (e->commitString().isEmpty()) return;
+void BitboxFeld::Zusammengesetzt(const QString& text) {
+    if (text.isEmpty()) return;
     Bitboxinhalt b = Inhalt();
-    BitboxEinfuegen(b, e->commitString().toStdString());
+    BitboxEinfuegen(b, text.toStdString());
     Anwenden(b);
 }
 
@@ -95,12 +90,7 @@ void BitboxFeld::focusInEvent(QFocusEvent* e) {
     Auswaehlen(tab ? 0 : BitboxAuswahlBeiCaret(cursorPosition(), BitboxBreite(art_)));
 }
 
-void BitboxFeld::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton) {  // the X11 selection paste
-        e->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(e);
+void BitboxFeld::MausLosgelassen(QMouseEvent* e) {
     // The press placed the caret: select the character under the pointer.
     const int caret = cursorPositionAt(e->position().toPoint());
     setCursorPosition(caret);

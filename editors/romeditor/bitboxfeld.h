@@ -2,10 +2,10 @@
 // explains its field when clicked.
 #pragma once
 
+#include "geschlossenesfeld.h"
 #include "romfelder.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace trevolin {
 
@@ -13,7 +13,7 @@ namespace trevolin {
 // Every key goes through the overtype rules of the model; no text reaches the box past them (no
 // context menu, no Shift+Insert or Ctrl+V, no drop, no middle-button paste; an input method's text
 // is taken like pasted text and normalised).
-class BitboxFeld : public QLineEdit {
+class BitboxFeld : public GeschlossenesFeld {
     Q_OBJECT
 public:
     BitboxFeld(Bitbox art, QWidget* eltern);
@@ -29,9 +29,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void MausLosgelassen(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void inputMethodEvent(QInputMethodEvent* e) override;
+    void Zusammengesetzt(const QString& text) override;
 
 private:
     Bitboxinhalt Inhalt() const;
