@@ -33,6 +33,15 @@ void GeschlossenesFeld::inputMethodEvent(QInputMethodEvent* e) {
     Zusammengesetzt(e->commitString());
 }
 
+void GeschlossenesFeld::mousePressEvent(QMouseEvent* e) {
+    // Neither moves the caret nor clears the box's selection.
+    if (e->button() == Qt::MiddleButton) {
+        e->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
 void GeschlossenesFeld::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::MiddleButton) {
         e->accept();

@@ -29,7 +29,8 @@ protected:
     static bool IstEinfuegetaste(const QKeyEvent* e);
 
     void inputMethodEvent(QInputMethodEvent* e) final;
-    // The middle button's release is the X11 selection paste: swallowed.
+    // The middle button is the X11 selection paste: its press and release are swallowed.
+    void mousePressEvent(QMouseEvent* e) final;
     void mouseReleaseEvent(QMouseEvent* e) final;
 };
 

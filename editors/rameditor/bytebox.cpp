@@ -101,14 +101,6 @@ void Bytebox::focusInEvent(QFocusEvent* e) {
     emit Fokussiert(k_);
 }
 
-void Bytebox::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton) {  // the X11 selection paste
-        e->accept();
-        return;
-    }
-    QLineEdit::mousePressEvent(e);
-}
-
 void Bytebox::MausLosgelassen(QMouseEvent*) { EinZeichenAuswaehlen(cursorPosition()); }
 
 void Bytebox::Zusammengesetzt(const QString& text) {

@@ -32,7 +32,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
     void MausLosgelassen(QMouseEvent* e) override;
     void Zusammengesetzt(const QString& text) override;
 

@@ -125,6 +125,12 @@ private slots:
         QCOMPARE(f.z().Mikrocode[0].XBus, std::string("10100000"));
         QCOMPARE(box->contextMenuPolicy(), Qt::NoContextMenu);
         QVERIFY(!box->acceptDrops());
+        // A middle click (the X11 selection paste) pastes nothing and keeps the one selected bit.
+        f.BoxWaehlen(box, 3);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(2, box->height() / 2));
+        QCOMPARE(box->text(), QStringLiteral("10100000"));
+        QCOMPARE(box->selectionStart(), 3);
+        QCOMPARE(box->selectedText().size(), 1);
         // Tabbing into a box selects its first bit.
         QLineEdit* y = f.Box("Y_Register");
         y->clearFocus();
