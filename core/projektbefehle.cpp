@@ -186,6 +186,8 @@ bool SichernUnter(Maschine& m) {
         FehlerZeigen(m, Vorgang::Sichern, KeinDateiname(name));
         return false;
     }
+    // What an editor still holds unstored (a remark being edited) goes into the files too.
+    m.anzeige().EditorenAenderungenUebernehmen();
     // A marker beside the new name would make the next Open read these files in the older layout.
     if (!MitSanduhrSpeichern(m, d.basis, true)) return false;
     z.Projektpfad = d.basis;
@@ -314,6 +316,7 @@ void DateiOeffnen(Maschine& m) {
 void DateiSichern(Maschine& m) {
     Zustand& z = m.zustand();
     if (z.ErkundungsmodusAktiv == 1) return;  // exploration mode has no project to save
+    m.anzeige().EditorenAenderungenUebernehmen();
     const bool alt = GleichOhneGross(z.Dateiendung, "IDX");
     if (!alt && z.ProjektGeaendert() == 0) return;
     if (ProjektOhneNamen(z)) {

@@ -330,6 +330,42 @@ private slots:
         QCOMPARE(haupt.editoren().Geladen(Editorfenster::Fenster::MikrocodeROM), static_cast<QWidget*>(rom));  // Cancel: kept
     }
 
+    // The file menu's Save and Save As write a remark still being edited in the ROM editor, as the
+    // editor's own Save does; afterwards nothing is left unsaved.
+    void dateimenueSpeichertOffeneBemerkung_data() {
+        QTest::addColumn<bool>("unter");
+        QTest::newRow("Speichern") << false;
+        QTest::newRow("Speichern unter") << true;
+    }
+    void dateimenueSpeichertOffeneBemerkung() {
+        QFETCH(bool, unter);
+        Ordner ordner;
+        struct Haupt : Mikrocodesimulator {
+            using Mikrocodesimulator::Mikrocodesimulator;
+            std::string name;
+            std::string DateiDialog(const DateiDialogEinstellungen&) override { return name; }
+        } haupt(1);
+        haupt.Laden();
+        haupt.name = ordner.Basis() + ".ROM";
+        haupt.DateiNeuClick();
+        QCOMPARE(haupt.zustand().Projektpfad, ordner.Basis());
+        haupt.editoren().Zeigen(Editorfenster::Fenster::MikrocodeROM);
+        auto* rom = qobject_cast<MikrocodeROM*>(haupt.editoren().Geladen(Editorfenster::Fenster::MikrocodeROM));
+        QVERIFY(rom);
+        rom->AdresseWaehlen(0x11);
+        rom->findChild<QPlainTextEdit*>(QStringLiteral("Bemerkungen"))->setPlainText(QStringLiteral("noch offen"));
+        const std::string basis = unter ? ordner.Basis() + "2" : ordner.Basis();
+        if (unter) {
+            haupt.name = basis + ".ROM";
+            haupt.DateiSichernAlsClick();
+        } else {
+            haupt.DateiSichernClick();
+        }
+        QVERIFY(Lesen(basis + ".BES").find("noch offen") != std::string::npos);
+        QCOMPARE(haupt.zustand().ProjektGeaendert(), 0);
+        QVERIFY(!rom->findChild<QPushButton*>(QStringLiteral("BemerkungSpeichernButton"))->isEnabled());
+    }
+
     void bemerkungSpeichernButton() {
         ROMFenster f;
         QVERIFY(f.Zeigen());
