@@ -39,9 +39,6 @@ public:
     // project is saved or the windows are discarded.
     virtual void AenderungenUebernehmen() {}
 
-    // The listing dialogs of the file menu, shown modally (ROM listing or RAM listing).
-    virtual void DruckenZeigen(bool /*ram*/) {}
-
     // The loaded window, or nullptr.
     virtual QWidget* Geladen(Fenster) const { return nullptr; }
 

@@ -132,18 +132,13 @@ private:
 
 }  // namespace
 
-QPrinter& Drucker() {
-    static QPrinter* drucker = new QPrinter(QPrinter::ScreenResolution);
-    return *drucker;
-}
-
 void InformationZeigen(QWidget* fenster, int sprache) {
     Information box(fenster, sprache);
     box.exec();
 }
 
-void DruckereinstellungZeigen(QWidget* fenster, int sprache) {
-    QPrintDialog dialog(&Drucker(), fenster);
+void DruckereinstellungZeigen(QWidget* fenster, int sprache, QPrinter& drucker) {
+    QPrintDialog dialog(&drucker, fenster);
     dialog.setObjectName(QStringLiteral("DruckenDialog"));
     dialog.setWindowTitle(sprache == 0 ? QStringLiteral("Druckereinstellung") : QStringLiteral("Printer Settings"));
     // The set-up form: choose the printer and its paper, nothing to print yet.

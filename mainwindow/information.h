@@ -11,11 +11,8 @@ namespace trevolin {
 void InformationZeigen(QWidget* fenster, int sprache);
 
 // Shows the printer set-up dialog (`Druckereinstellung`): the printer dialog in its set-up form.
-// What the user chooses there is kept in `Drucker()`; cancelling changes nothing.
-void DruckereinstellungZeigen(QWidget* fenster, int sprache);
-
-// The program's printer: chosen in the printer set-up, used by the printed listings. It lives as
-// long as the program.
-QPrinter& Drucker();
+// What the user chooses there is kept in `drucker`, the printer of the printed listings;
+// cancelling changes nothing.
+void DruckereinstellungZeigen(QWidget* fenster, int sprache, QPrinter& drucker);
 
 }  // namespace trevolin

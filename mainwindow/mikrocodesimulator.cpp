@@ -1,6 +1,8 @@
 #include "mikrocodesimulator.h"
 
 #include "diagramm.h"
+#include "druckenram/druckenram.h"
+#include "druckenrom/druckenrom.h"
 #include "editoren.h"
 #include "fensterhilfen.h"
 #include "hilfe.h"
@@ -16,6 +18,8 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPrinter>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -43,6 +47,7 @@ Mikrocodesimulator::Mikrocodesimulator(int sprache, QWidget* parent)
     zustand_.Projektpfad = sprache == 0 ? "Trevolin" : "Trevolyn";
     maschine_ = std::make_unique<Maschine>(zustand_, *this, *this, *this, zufall_);
     editoren_ = std::make_unique<Editoren>(*maschine_);
+    drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
 
     diagramm_ = new Diagramm(*maschine_, this);
     setCentralWidget(diagramm_);
@@ -202,8 +207,19 @@ void Mikrocodesimulator::DateiNeuClick() { DateiNeu(*maschine_); }
 void Mikrocodesimulator::DateiOeffnenClick() { DateiOeffnen(*maschine_); }
 void Mikrocodesimulator::DateiSichernClick() { DateiSichern(*maschine_); }
 void Mikrocodesimulator::DateiSichernAlsClick() { DateiSichernAls(*maschine_); }
-void Mikrocodesimulator::DruckenClick(bool ram) { editoren_->DruckenZeigen(ram); }
-void Mikrocodesimulator::DruckereinstellungClick() { DruckereinstellungZeigen(this, zustand_.Sprache); }
+void Mikrocodesimulator::DruckenClick(bool ram) {
+    // A fresh dialog for every showing: the full range and every box checked, in today's language.
+    QPointer<QDialog> dialog;
+    if (ram) {
+        dialog = new DruckenRAM(*maschine_, *drucker_, this);
+    } else {
+        dialog = new DruckenROM(*maschine_, *drucker_, this);
+    }
+    dialog->exec();
+    delete dialog.data();
+}
+
+void Mikrocodesimulator::DruckereinstellungClick() { DruckereinstellungZeigen(this, zustand_.Sprache, *drucker_); }
 
 void Mikrocodesimulator::EditorZeigen(Editorfenster::Fenster fenster, bool sanduhr) {
     std::unique_ptr<Sanduhr> guard;

@@ -16,6 +16,7 @@
 
 class QAction;
 class QMenu;
+class QPrinter;
 
 namespace trevolin {
 
@@ -36,6 +37,8 @@ public:
     Maschine& maschine() { return *maschine_; }
     Diagramm* diagramm() const { return diagramm_; }
     Editorfenster& editoren() { return *editoren_; }
+    // The program's printer: chosen in the printer set-up, used by the printed listings.
+    QPrinter& drucker() { return *drucker_; }
     // Replaces the editor seam (the window installs `Editoren`; tests put their own in its place).
     void EditorenSetzen(std::unique_ptr<Editorfenster> editoren);
 
@@ -117,6 +120,7 @@ private:
     StandardZufall zufall_;
     std::unique_ptr<Maschine> maschine_;
     std::unique_ptr<Editorfenster> editoren_;
+    std::unique_ptr<QPrinter> drucker_;
     Diagramm* diagramm_ = nullptr;
     Taktgeber* taktgeber_ = nullptr;
     int warteTiefe_ = 0;          // > 0 while a phase waits its step delay

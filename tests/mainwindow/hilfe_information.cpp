@@ -107,19 +107,21 @@ private slots:
 
     // The set-up form of the printer dialog; cancelling leaves the printer as it was.
     void druckereinstellung() {
-        const QString vorher = Drucker().printerName();
-        const QPageLayout::Orientation ausrichtung = Drucker().pageLayout().orientation();
+        QPrinter drucker;
+        const QString vorher = drucker.printerName();
+        const QPageLayout::Orientation ausrichtung = drucker.pageLayout().orientation();
         for (int sprache : {0, 1}) {
-            MitDialog([&] { DruckereinstellungZeigen(nullptr, sprache); }, [&](QDialog* d) {
+            MitDialog([&] { DruckereinstellungZeigen(nullptr, sprache, drucker); }, [&](QDialog* d) {
                 QVERIFY(qobject_cast<QPrintDialog*>(d));
+                QCOMPARE(static_cast<QPrintDialog*>(d)->printer(), &drucker);
                 QCOMPARE(d->windowTitle(), sprache == 0 ? QStringLiteral("Druckereinstellung")
                                                         : QStringLiteral("Printer Settings"));
                 QVERIFY(!static_cast<QPrintDialog*>(d)->testOption(QAbstractPrintDialog::PrintPageRange));
                 d->reject();
             });
         }
-        QCOMPARE(Drucker().printerName(), vorher);
-        QCOMPARE(Drucker().pageLayout().orientation(), ausrichtung);
+        QCOMPARE(drucker.printerName(), vorher);
+        QCOMPARE(drucker.pageLayout().orientation(), ausrichtung);
     }
 };
 
