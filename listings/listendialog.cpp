@@ -12,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 
@@ -34,8 +36,30 @@ QPushButton* NeuerKnopf(QWidget* eltern, const char* name, const char* text, con
     return k;
 }
 
+// A frame whose caption stands on its etched border, so that the places inside it count from the
+// frame's own top edge.
+class Rahmen : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const QRect aussen = rect().adjusted(0, fm.height() / 2, -2, -2);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(aussen);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(aussen.translated(1, 1));
+        const QRect textfeld(Px(90), 0, qMin(fm.horizontalAdvance(title()) + 4, width() - Px(120)), fm.height());
+        p.fillRect(textfeld, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(textfeld, Qt::AlignCenter, title());
+    }
+};
+
 QGroupBox* NeuerRahmen(QWidget* eltern, const char* name, const char* text, const Twipsplatz& platz) {
-    auto* r = new QGroupBox(U(text), eltern);
+    auto* r = new Rahmen(U(text), eltern);
     r->setObjectName(QLatin1String(name));
     r->setGeometry(Ort(platz));
     r->setFont(Schrift("Arial", 9));
@@ -50,8 +74,7 @@ QLabel* NeueAdresse(QWidget* eltern, const char* name, const char* text, const T
     l->setFont(Schrift("Courier New", 9));
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setLineWidth(1);
+    l->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -77,6 +100,9 @@ Listendialog::Listendialog(Maschine& maschine, QPrinter& drucker, const Listendi
     anfangsadresse_ = NeueAdresse(druckbereichRahmen_, "anfangsadresse", "000H", plan.anfangsadresse);
     endeKnopf_ = NeuerKnopf(druckbereichRahmen_, plan.endeKnopfName, "Drucken &bis Adresse", plan.endeKnopf);
     endadresse_ = NeueAdresse(druckbereichRahmen_, "Endadresse", plan.endadresseText, plan.endadresse);
+    // Where a button and its label touch, the button lies on top.
+    vonAdresse_->raise();
+    endeKnopf_->raise();
     optionalRahmen_ = NeuerRahmen(this, "OptionalRahmen", "Optional ausdrucken", plan.optionalRahmen);
 
     hilfe_ = NeuerKnopf(this, "Hilfe", "&Hilfe", plan.hilfe);

@@ -8,6 +8,7 @@ pakete=(
   fonts-liberation fonts-liberation2
   qt6-translations-l10n
   xvfb xauth
+  poppler-utils
 )
 fehlt=()
 for p in "${pakete[@]}"; do

@@ -18,7 +18,8 @@ public:
 
     std::vector<std::string> fragen;     // titles of the questions, in order
     std::vector<std::string> fragetexte;
-    std::vector<std::string> meldungen;
+    std::vector<std::string> meldungen;  // titles of the message boxes, in order
+    std::vector<std::string> meldungstexte;
     std::deque<Antwort> antworten;       // answers to give, in order; then No / Cancel
     std::string dateiname;               // what the file dialog returns
     std::vector<DateiDialogEinstellungen> dateiDialoge;  // every file dialog asked for, in order
@@ -40,7 +41,10 @@ public:
         Notieren(titel, text);
         return Naechste(Antwort::Abbrechen);
     }
-    void Meldung(Symbol, const std::string& titel, const std::string&) override { meldungen.push_back(titel); }
+    void Meldung(Symbol, const std::string& titel, const std::string& text) override {
+        meldungen.push_back(titel);
+        meldungstexte.push_back(text);
+    }
     std::string DateiDialog(const DateiDialogEinstellungen& e) override {
         dateiDialoge.push_back(e);
         return dateiname;
