@@ -2,9 +2,11 @@
 // on the menu bar's title (its menu opens), each further press of the same Alt+letter on the next
 // bearer (a button is clicked), round again; a click starts the round anew. The shared letters
 // are found here from the real captions of the main window (diagram shown, idle, during a
-// break-point run, in exploration mode), of the number dialog and of every editor window that is
-// built, in both languages.
+// break-point run, in exploration mode), of the number dialog, of every editor window that is
+// built and of the two listing dialogs, in both languages.
 #include "diagramm.h"
+#include "druckenram/druckenram.h"
+#include "druckenrom/druckenrom.h"
 #include "hilfe.h"
 #include "mikrocodesimulator.h"
 #include "systemzahleditor.h"
@@ -56,16 +58,18 @@ public:
 };
 
 enum Lage { Hauptfenster = 0, BreakPointLauf = 1, Zahldialog = 2, Erkundung = 3, ROMEditor = 4, RAMEditor = 5,
-             Befehlstabelle = 6 };
+             Befehlstabelle = 6, ROMListendialog = 7, RAMListendialog = 8 };
 const char* const kLagen[] = {"main window", "main window, break-point run", "number dialog",
                               "main window, exploration mode", "ROM editor", "RAM editor",
-                              "machine-instruction table"};
-const int kAlleLagen[] = {Hauptfenster, BreakPointLauf, Zahldialog, Erkundung, ROMEditor, RAMEditor, Befehlstabelle};
+                              "machine-instruction table", "ROM listing dialog", "RAM listing dialog"};
+const int kAlleLagen[] = {Hauptfenster, BreakPointLauf, Zahldialog, Erkundung, ROMEditor, RAMEditor, Befehlstabelle,
+                          ROMListendialog, RAMListendialog};
 
 // The window under test in one of its states, shown and active.
 struct Aufbau {
     std::unique_ptr<Testfenster> haupt;
     std::unique_ptr<SystemzahlEditor> dialog;
+    std::unique_ptr<QDialog> liste;
     QWidget* fenster = nullptr;
     QMenuBar* leiste = nullptr;
 
@@ -74,6 +78,18 @@ struct Aufbau {
             dialog = std::make_unique<SystemzahlEditor>(sprache);
             dialog->Fuellen(8, 16, 5.0, QStringLiteral("Wert"), sprache);
             fenster = dialog.get();
+        } else if (lage == ROMListendialog || lage == RAMListendialog) {
+            // A listing dialog over the main window, as its print entry shows it (here modeless).
+            haupt = std::make_unique<Testfenster>(sprache);
+            haupt->Laden();
+            haupt->MikrocodesimulationClick();
+            haupt->show();
+            if (lage == ROMListendialog) {
+                liste = std::make_unique<DruckenROM>(haupt->maschine(), haupt->drucker(), haupt.get());
+            } else {
+                liste = std::make_unique<DruckenRAM>(haupt->maschine(), haupt->drucker(), haupt.get());
+            }
+            fenster = liste.get();
         } else if (lage == Erkundung) {
             haupt = std::make_unique<Testfenster>(sprache);
             haupt->Laden();
@@ -192,7 +208,8 @@ private slots:
             QString buchstaben;
         } faelle[] = {{0, Hauptfenster, QStringLiteral("OP")}, {1, Hauptfenster, QStringLiteral("FOL")},
                       {0, BreakPointLauf, QStringLiteral("OP")}, {0, Zahldialog, QStringLiteral("H")},
-                      {1, Zahldialog, QStringLiteral("H")}};
+                      {1, Zahldialog, QStringLiteral("H")}, {1, ROMListendialog, QStringLiteral("F")},
+                      {1, RAMListendialog, QStringLiteral("F")}};
         for (const auto& f : faelle) {
             Aufbau a(f.sprache, f.lage);
             const QList<QChar> geteilt = TraegerSuchen(a).Geteilte();
@@ -254,6 +271,12 @@ private slots:
         const int anzahl = static_cast<int>(menues.size() + knoepfe.size());
         for (int druck = 0; druck < anzahl; ++druck) {
             const int vorher = geklickt();
+            // A modal box of the window's own that was just closed (a range button's number
+            // dialog) hands the activation back only later: wait for it.
+            if (!QApplication::activePopupWidget() && !QApplication::focusWidget()) {
+                a.fenster->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(a.fenster));
+            }
             AltTaste(buchstabe);
             if (druck == 0 && !menues.isEmpty()) {
                 QVERIFY2(menueOffen(), "the first press opens the menu");
