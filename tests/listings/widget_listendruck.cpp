@@ -95,11 +95,15 @@ private slots:
         for (int i = 1; i <= 200; ++i) zeilen.push_back("Zeile-" + std::to_string(1000 + i));
         zeilen.insert(zeilen.begin() + 1, 2, std::string());  // two empty lines after the first
         int aufrufe = 0;
+        bool sanduhr = false;
         QVERIFY(ListeDrucken(haupt->maschine(), drucker, [&] {
             ++aufrufe;
+            sanduhr = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             return zeilen;
         }));
         QCOMPARE(aufrufe, 1);
+        QVERIFY2(sanduhr, "the hourglass shows while the listing prints");
+        QVERIFY(!QApplication::overrideCursor());
         QVERIFY(haupt->meldungen.empty());
 
         const QList<Seite> seiten = PdfWoerter(pdf);
@@ -156,6 +160,7 @@ private slots:
                                   [&](QWidget* d) {
                                       gesehen = d;
                                       QVERIFY(qobject_cast<DruckenROM*>(d));
+                                      static_cast<Listendialog*>(d)->Druckanfang = 1;
                                       z.Mikrocode[2].ALUFC = "1010101";  // changed while the dialog is open
                                       Klicken(d, "Drucken");
                                       QVERIFY(!d->isVisible());
@@ -166,12 +171,22 @@ private slots:
         const QList<QStringList> seiten = PdfSeiten(pdf);
         QStringList gedruckt;
         for (const QStringList& s : seiten) gedruckt << s;
-        const QStringList erwartet = Sichtbar(ROMListe(z, ROMListenauswahl(), Listenziel::Drucker));
+        ROMListenauswahl a;
+        a.Druckanfang = 1;
+        const QStringList erwartet = Sichtbar(ROMListe(z, a, Listenziel::Drucker));
         QCOMPARE(gedruckt.size(), erwartet.size());
         for (int i = 0; i < erwartet.size(); ++i) QCOMPARE(gedruckt[i], erwartet[i]);
         QVERIFY(gedruckt.contains(QStringLiteral("002H: 00 00 0000 1010101 00000000 00000000 00000000 000000 00 00")));
         QVERIFY(seiten.size() > 50);
         QVERIFY(!QFileInfo::exists(QString::fromStdString(TextdateiPfad(z))));
+
+        // Shown again: a fresh dialog with the full range.
+        QVERIFY(MitModalemFenster([&] { haupt->Aktion(QStringLiteral("Druck_MikrocodeROM"))->trigger(); },
+                                  [&](QWidget* d) {
+                                      QCOMPARE(static_cast<Listendialog*>(d)->Druckanfang, 0);
+                                      QCOMPARE(static_cast<Listendialog*>(d)->Druckende, 1023);
+                                      Klicken(d, "Abbrechen");
+                                  }));
     }
 
     // The RAM listing in German with a range of its own and one box cleared.
