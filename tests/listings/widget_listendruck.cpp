@@ -304,6 +304,34 @@ private slots:
         QVERIFY(erwartet.find("Mnemonik: LADE-\xC4NDERUNG") != std::string::npos);
         QVERIFY(haupt->meldungen.empty());
     }
+
+    // The RAM dialog in English: the first export overwrites, the second one, from the same open
+    // dialog with another range, is appended.
+    void textFileRAMZweimal() {
+        auto haupt = Hauptfenster(1);
+        Zustand& z = haupt->zustand();
+        for (int a = 0; a < kRAMGroesse; ++a) z.RAMSpeicher[static_cast<std::size_t>(a)].Wert = (a * 13) % 256;
+        z.Projektpfad = ordner.filePath(QStringLiteral("ramprojekt")).toStdString();
+        DruckenRAM d(haupt->maschine(), haupt->drucker(), haupt.get());
+        d.show();
+        std::string erwartet;
+        RAMListenauswahl a;
+        for (const int anfang : {0x7F5, 0x010}) {
+            d.Druckanfang = a.Druckanfang = anfang;
+            d.Druckende = a.Druckende = anfang == 0x010 ? 0x010 : 0x7FF;
+            haupt->antworten = anfang == 0x010 ? std::deque<Antwort>{Antwort::Nein, Antwort::Ja}
+                                               : std::deque<Antwort>{Antwort::Ja};
+            Klicken(&d, "File");
+            QVERIFY(d.isVisible());
+            for (const std::string& zeile : RAMListe(z, a, Listenziel::Textdatei)) erwartet += zeile + "\r\n";
+        }
+        QCOMPARE(haupt->fragen, (std::vector<std::string>{"Overwrite text file", "Overwrite text file", "Append text file"}));
+        QFile datei(QString::fromStdString(TextdateiPfad(z)));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), QByteArray::fromStdString(erwartet));
+        QVERIFY(erwartet.find("Machinecode Table:") != std::string::npos);
+        QVERIFY(erwartet.find("Disassembler Table:") != std::string::npos);
+    }
 };
 
 QTEST_MAIN(Listendruck)
