@@ -72,6 +72,8 @@ std::string TextdateiPfad(const Zustand& z) {
 
 void Textexport(Maschine& m, const std::function<std::vector<std::string>()>& zeilen) {
     const Zustand& z = m.zustand();
+    // The questions exist in German and English only; in any other language nothing is asked or written.
+    if (z.Sprache != 0 && z.Sprache != 1) return;
     const std::string pfad = TextdateiPfad(z);
     bool anhaengen = false;
     const Antwort ueberschreiben = m.dialoge().FrageJaNeinAbbrechen(

@@ -20,7 +20,8 @@ std::string TextdateiPfad(const Zustand& z);
 // The text export: asks whether to overwrite the text file or append to it, then writes the lines
 // that `zeilen` builds (called once, after the questions) as Windows-1252 bytes with CR LF line
 // ends, all or nothing through the project files' writer, while the hourglass shows. A failure
-// leaves the file as it was and is reported.
+// leaves the file as it was and is reported. In a language other than German or English it does
+// nothing.
 void Textexport(Maschine& m, const std::function<std::vector<std::string>()>& zeilen);
 
 }  // namespace trevolin

@@ -103,6 +103,14 @@ TEST_F(Export, NeinNeinUndAbbrechenSchreibenNichts) {
     EXPECT_EQ(s.dialoge.sanduhrGezeigt, 0);
 }
 
+TEST_F(Export, InEinerAnderenSpracheFragtUndSchreibtEsNichts) {
+    s.z().Sprache = 2;
+    Exportieren({Antwort::Ja}, {"neu"});
+    EXPECT_TRUE(s.dialoge.fragen.empty());
+    EXPECT_EQ(gebaut, 0);
+    EXPECT_FALSE(fs::exists(Datei()));
+}
+
 TEST_F(Export, FragtNachDerDateiDieEsSchreibt) {
     // The extension as it lies on disk, and a project path with trailing blanks.
     test::Schreiben(ordner / "Summe.txt", "klein\r\n");
