@@ -263,16 +263,22 @@ private slots:
         QVERIFY(!QFileInfo::exists(fehlt));
     }
 
-    // The printer set-up works on the very printer that the listings print on.
+    // The printer set-up works on the very printer that the listings print on; cancelling it
+    // leaves that printer as it was.
     void druckereinstellungAmDruckerDerListen() {
         auto haupt = Hauptfenster(0);
+        const QString pdf = ordner.filePath(QStringLiteral("gewaehlt.pdf"));
+        PdfDrucker(haupt->drucker(), pdf);
         QVERIFY(MitModalemFenster([&] { haupt->Aktion(QStringLiteral("Druckereinstellung"))->trigger(); },
                                   [&](QWidget* d) {
                                       auto* dialog = qobject_cast<QPrintDialog*>(d);
                                       QVERIFY(dialog);
                                       QCOMPARE(dialog->printer(), &haupt->drucker());
+                                      QCOMPARE(dialog->windowTitle(), QStringLiteral("Druckereinstellung"));
                                       dialog->reject();
                                   }));
+        QCOMPARE(haupt->drucker().outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(haupt->drucker().outputFileName(), pdf);
     }
 
     // The Text-File button writes the listing of the moment into the project's text file; the
