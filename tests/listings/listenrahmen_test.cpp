@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DruckbereichUeberpruefen, MeldetDieErsteVerletzteBedingungDeutschInBeidenSprachen) {
+// German texts whatever the language, and the check runs also in a language other than these two.
+TEST(DruckbereichUeberpruefen, MeldetDieErsteVerletzteBedingungDeutschInJederSprache) {
     struct Fall {
         int anfang, ende, hoechste;
         const char* text;  // nullptr: the check passes
@@ -31,7 +32,7 @@ TEST(DruckbereichUeberpruefen, MeldetDieErsteVerletzteBedingungDeutschInBeidenSp
         {0x100, 0xFF, 2047, groesser},
         {4095, 4094, 1023, groesser},  // both fail: only the first is reported
     };
-    for (int sprache : {0, 1}) {
+    for (int sprache : {0, 1, 2}) {
         for (const Fall& f : faelle) {
             test::Pruefstand s(sprache);
             EXPECT_EQ(DruckbereichUeberpruefen(s.maschine, f.anfang, f.ende, f.hoechste), f.text == nullptr);
