@@ -216,6 +216,29 @@ private slots:
         QVERIFY(!gedruckt.contains(QStringLiteral("Maschinencode Tabelle:")));
     }
 
+    // In a language other than German or English the range is still checked, and Drucken ends an
+    // empty document and closes the dialog.
+    void andereSpracheDrucktEinLeeresDokument() {
+        auto haupt = Hauptfenster(1);
+        haupt->zustand().Sprache = 2;
+        const QString pdf = ordner.filePath(QStringLiteral("leer.pdf"));
+        PdfDrucker(haupt->drucker(), pdf);
+        DruckenROM d(haupt->maschine(), haupt->drucker(), haupt.get());
+        d.show();
+        d.Druckende = 0x400;
+        Klicken(&d, "Drucken");
+        QVERIFY(d.isVisible());
+        QCOMPARE(haupt->meldungen.size(), std::size_t{1});
+        QVERIFY(!QFileInfo::exists(pdf));
+        d.Druckende = 0x3FF;
+        Klicken(&d, "Drucken");
+        QVERIFY(!d.isVisible());
+        QCOMPARE(haupt->meldungen.size(), std::size_t{1});
+        const QList<QStringList> seiten = PdfSeiten(pdf);
+        QCOMPARE(seiten.size(), 1);
+        QVERIFY(seiten[0].isEmpty());
+    }
+
     // Without a printer, or when the print cannot start, a message says what to do; the dialog
     // stays open with its range, and nothing is printed.
     void keinDrucker_data() {
