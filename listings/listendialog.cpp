@@ -31,8 +31,8 @@ QPushButton* NeuerKnopf(QWidget* eltern, const char* name, const char* text, con
     k->setObjectName(QLatin1String(name));
     k->setGeometry(Ort(platz));
     k->setFont(Schrift("Arial", 9));
-    // Enter belongs to the default button whatever has the focus.
-    k->setAutoDefault(false);
+    // Enter clicks the button that has the focus; elsewhere it clicks the default button Drucken.
+    k->setAutoDefault(true);
     return k;
 }
 

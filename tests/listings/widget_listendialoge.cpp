@@ -311,8 +311,8 @@ private slots:
         }
     }
 
-    // Enter is Drucken wherever the focus is, Escape and the close box close like Abbrechen; Hilfe
-    // opens the documentation at the dialog's context.
+    // Enter is Drucken unless a button has the focus (then it is that button), Escape and the close
+    // box close like Abbrechen; Hilfe opens the documentation at the dialog's context.
     void tastenUndHilfe_data() {
         QTest::addColumn<bool>("ram");
         QTest::addColumn<int>("sprache");
@@ -334,6 +334,11 @@ private slots:
         QCOMPARE(haupt->meldungen.size(), std::size_t{1});  // Drucken ran and met the missing printer
         QVERIFY(d->isVisible());
         QVERIFY(Kind<QCheckBox>(d.get(), "Maschinencodetabelle")->isChecked());
+        Kind<QPushButton>(d.get(), "File")->setFocus();
+        QTest::keyClick(d.get(), Qt::Key_Return);
+        QCOMPARE(haupt->fragen.size(), std::size_t{1});  // the text export asked, nothing printed
+        QCOMPARE(haupt->meldungen.size(), std::size_t{1});
+        QVERIFY(d->isVisible());
 
         Klicken(d.get(), "Hilfe");
         QCOMPARE(hilfe.anfragen.size(), 1);
