@@ -88,12 +88,11 @@ std::vector<std::string> BemerkungDruckzeilen(const std::string& text) {
             zeilen.push_back(t.substr(anfang[k]));
             break;
         }
-        // The first blank from the 60th character of the rest on, wherever it stands (the line
-        // before it may then be longer than 80); without one the rest is cut at the width, so the
-        // loop always ends.
+        // The first blank from the 60th character of the rest on, as long as the line before it
+        // fits the width; without one the rest is cut at the width, so the loop always ends.
         std::size_t ende = k + kDruckzeilenBreite;
         std::size_t weiter = ende;
-        for (std::size_t j = k + kFruehesterUmbruch - 1; j < anzahl; ++j) {
+        for (std::size_t j = k + kFruehesterUmbruch - 1; j <= k + kDruckzeilenBreite; ++j) {
             if (t[anfang[j]] == ' ') {
                 ende = j;
                 weiter = j + 1;

@@ -44,8 +44,8 @@ std::string MikrobefehlZeile(const Zustand& z, int adresse);
 // past the last RAM address: near the end it holds the bytes up to 7FFH only.
 std::string RAMDatenzeile(const Zustand& z, int anfang);
 
-// A remark as the printer prints it: its lines joined by "; "; a rest longer than 80 characters is
-// cut at its first blank from the 60th character on where there is one, else hard after 80.
+// A remark as the printer prints it: its lines joined by "; ", cut into lines of at most 80
+// characters, at the first blank from the 60th character on where there is one, else hard.
 std::vector<std::string> BemerkungDruckzeilen(const std::string& text);
 
 }  // namespace trevolin

@@ -115,7 +115,7 @@ std::string Mit(std::string t, std::initializer_list<int> leerstellen) {
     return t;
 }
 
-TEST(BemerkungDruckzeilen, UmbruchAmErstenLeerzeichenAbSechzigSonstHartNachAchtzig) {
+TEST(BemerkungDruckzeilen, UmbruchAmErstenLeerzeichenAbSechzigSonstHartBeiAchtzig) {
     const std::string x80(80, 'x'), x81(81, 'x'), x100(100, 'x'), x200(200, 'x');
     struct Fall {
         const char* name;
@@ -130,9 +130,10 @@ TEST(BemerkungDruckzeilen, UmbruchAmErstenLeerzeichenAbSechzigSonstHartNachAchtz
         {"Leerzeichen an 81", Mit(x100, {81}), {80, 19}},
         {"ohne Leerzeichen", x200, {80, 80, 40}},
         {"Leerzeichen nur vor 60", Mit(x200, {30, 59}), {80, 80, 40}},
-        // The first blank from 60 on cuts the line wherever it stands, also beyond the width.
-        {"erstes spätes Leerzeichen an 95", Mit(x200, {30, 95}), {94, 80, 25}},
-        {"Leerzeichen am Ende", Mit(std::string(90, 'x'), {90}), {89}},
+        // A printed line never runs past the paper's width: a first blank beyond the 81st
+        // character does not cut, the width does.
+        {"erstes spätes Leerzeichen an 95", Mit(x200, {30, 95}), {80, 80, 40}},
+        {"Leerzeichen am Ende", Mit(std::string(90, 'x'), {90}), {80, 10}},
         {"zwei Umbrüche", Mit(x200, {65, 130}), {64, 64, 70}},
     };
     for (const Fall& f : faelle) {
