@@ -87,6 +87,13 @@ QWidget* FensterMitOffenemMenue() {
     return nullptr;
 }
 
+// The window a key or click belongs to: the one whose menu is open when it goes to a menu, else
+// the receiver's.
+QWidget* FensterDesEreignisses(QWidget* w) {
+    QWidget* offen = qobject_cast<QMenu*>(w) ? FensterMitOffenemMenue() : nullptr;
+    return offen ? offen : w->window();
+}
+
 class Zugriffstasten : public QObject {
 public:
     Zugriffstasten() : QObject(QCoreApplication::instance()) { QCoreApplication::instance()->installEventFilter(this); }
@@ -97,8 +104,16 @@ protected:
 private:
     void Handeln(QMenuBar* leiste, const Zugriffstraeger& t);
 
+    // Only a key or click in the round's own window starts it anew: a box that a bearer opened
+    // (a range button's number dialog) is closed by a key or click of its own, and the next press
+    // must still reach the next bearer.
+    void RundeBeenden(QWidget* w) {
+        if (!rundenfenster_ || FensterDesEreignisses(w) == rundenfenster_) letzteTaste_ = 0;
+    }
+
     int letzteTaste_ = 0;  // the Alt+letter of the round under way, 0 for none
     int schritt_ = 0;      // which of its bearers acted last
+    QPointer<QWidget> rundenfenster_;  // the window of that round
 };
 
 void Zugriffstasten::Handeln(QMenuBar* leiste, const Zugriffstraeger& t) {
@@ -138,26 +153,25 @@ bool Zugriffstasten::eventFilter(QObject* ziel, QEvent* ereignis) {
         return true;
     }
     if (art == QEvent::MouseButtonPress) {
-        letzteTaste_ = 0;
+        RundeBeenden(w);
         return false;
     }
     auto* e = static_cast<QKeyEvent*>(ereignis);
     const int taste = e->key();
     if (NurUmschalttaste(taste)) return false;
     if (e->modifiers() != Qt::AltModifier) {
-        if (art == QEvent::KeyPress) letzteTaste_ = 0;
+        if (art == QEvent::KeyPress) RundeBeenden(w);
         return false;
     }
-    // The window the key belongs to: the one whose menu is open, else the receiver's.
     QWidget* offen = qobject_cast<QMenu*>(w) ? FensterMitOffenemMenue() : nullptr;
-    QWidget* fenster = offen ? offen : w->window();
+    QWidget* fenster = FensterDesEreignisses(w);
     if (!fenster || fenster->windowType() == Qt::Popup) return false;
     QMenuBar* leiste = Menueleiste(fenster);
     const QVector<Zugriffstraeger> traeger = TraegerDerTaste(fenster, leiste, taste);
-    const bool weiter = taste == letzteTaste_;
+    const bool weiter = taste == letzteTaste_ && fenster == rundenfenster_;
     // A single bearer acts through Qt's own shortcut; an item of the open menu keeps its letter.
     if (traeger.size() < 2 || (offen && !weiter && MenueHatTaste(OffenesMenue(leiste), taste))) {
-        if (art == QEvent::KeyPress) letzteTaste_ = 0;
+        if (art == QEvent::KeyPress) RundeBeenden(w);
         return false;
     }
     if (art == QEvent::ShortcutOverride) {
@@ -168,6 +182,7 @@ bool Zugriffstasten::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (e->isAutoRepeat()) return true;
     schritt_ = weiter ? (schritt_ + 1) % static_cast<int>(traeger.size()) : 0;
     letzteTaste_ = taste;
+    rundenfenster_ = fenster;
     Handeln(leiste, traeger.at(schritt_));
     return true;
 }

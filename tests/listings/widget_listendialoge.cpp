@@ -358,6 +358,40 @@ private slots:
         QVERIFY(!d->isVisible());
     }
 
+    // In English "Print &from Address" and "Text &File" share F: the first Alt+F opens the number
+    // dialog, and the user closes that with a key of its own; the next Alt+F is Text File.
+    void geteilteZugriffstasteNachZahldialog_data() {
+        QTest::addColumn<bool>("ram");
+        QTest::newRow("ROM") << false;
+        QTest::newRow("RAM") << true;
+    }
+    void geteilteZugriffstasteNachZahldialog() {
+        QFETCH(bool, ram);
+        auto haupt = Hauptfenster(1);
+        auto d = Dialog(ram, *haupt);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        auto altF = [&d] {
+            QWidget* ziel = d->focusWidget() ? d->focusWidget() : d.get();
+            if (!qt_sendShortcutOverrideEvent(ziel, 0, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"), false, 1)) {
+                QKeyEvent druck(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+                QApplication::sendEvent(ziel, &druck);
+            }
+        };
+        for (int druck = 0; druck < 2; ++druck) {
+            // The closed number dialog hands the activation back only later.
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d.get()));
+            Zahlantwort antwort;
+            ZahlBeantworten(QString(), true, antwort);  // Escape, typed into the number dialog
+            altF();
+            if (druck == 0) QVERIFY2(antwort.gesehen, "the first Alt+F is Print from Address");
+            if (druck == 1) QVERIFY2(!antwort.gesehen, "the second Alt+F is not Print from Address again");
+        }
+        QCOMPARE(haupt->fragen.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(haupt->fragen[0]), QStringLiteral("Overwrite text file"));
+    }
+
     // The print entries: disabled at the start and in exploration mode, enabled by microcode
     // simulation and by New; they show their dialog modally over the main window, a fresh one at
     // every showing, in the language of that moment.
