@@ -47,7 +47,6 @@ Mikrocodesimulator::Mikrocodesimulator(int sprache, QWidget* parent)
     zustand_.Projektpfad = sprache == 0 ? "Trevolin" : "Trevolyn";
     maschine_ = std::make_unique<Maschine>(zustand_, *this, *this, *this, zufall_);
     editoren_ = std::make_unique<Editoren>(*maschine_);
-    drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
 
     diagramm_ = new Diagramm(*maschine_, this);
     setCentralWidget(diagramm_);
@@ -207,19 +206,25 @@ void Mikrocodesimulator::DateiNeuClick() { DateiNeu(*maschine_); }
 void Mikrocodesimulator::DateiOeffnenClick() { DateiOeffnen(*maschine_); }
 void Mikrocodesimulator::DateiSichernClick() { DateiSichern(*maschine_); }
 void Mikrocodesimulator::DateiSichernAlsClick() { DateiSichernAls(*maschine_); }
+QPrinter& Mikrocodesimulator::drucker() {
+    // Made on first use: asking the system for its printers need not delay the start.
+    if (!drucker_) drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *drucker_;
+}
+
 void Mikrocodesimulator::DruckenClick(bool ram) {
     // A fresh dialog for every showing: the full range and every box checked, in today's language.
     QPointer<QDialog> dialog;
     if (ram) {
-        dialog = new DruckenRAM(*maschine_, *drucker_, this);
+        dialog = new DruckenRAM(*maschine_, drucker(), this);
     } else {
-        dialog = new DruckenROM(*maschine_, *drucker_, this);
+        dialog = new DruckenROM(*maschine_, drucker(), this);
     }
     dialog->exec();
     delete dialog.data();
 }
 
-void Mikrocodesimulator::DruckereinstellungClick() { DruckereinstellungZeigen(this, zustand_.Sprache, *drucker_); }
+void Mikrocodesimulator::DruckereinstellungClick() { DruckereinstellungZeigen(this, zustand_.Sprache, drucker()); }
 
 void Mikrocodesimulator::EditorZeigen(Editorfenster::Fenster fenster, bool sanduhr) {
     std::unique_ptr<Sanduhr> guard;

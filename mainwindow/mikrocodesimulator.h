@@ -38,7 +38,7 @@ public:
     Diagramm* diagramm() const { return diagramm_; }
     Editorfenster& editoren() { return *editoren_; }
     // The program's printer: chosen in the printer set-up, used by the printed listings.
-    QPrinter& drucker() { return *drucker_; }
+    QPrinter& drucker();
     // Replaces the editor seam (the window installs `Editoren`; tests put their own in its place).
     void EditorenSetzen(std::unique_ptr<Editorfenster> editoren);
 
